@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/core/Service.hpp"
+#include "runtime/core/Signal.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace runtime::core {
+
+/// Where the debug trace and uncaught errors go.
+class Diagnostics : public Service<Diagnostics> {
+public:
+    Signal<std::string_view> traced;
+    /// Carries the message of an exception that left a callback.
+    Signal<const std::string&> uncaughtError;
+
+    int uncaughtErrorCount() const { return uncaughtErrorCount_; }
+    void reportUncaught(const std::string& message);
+
+private:
+    int uncaughtErrorCount_ = 0;
+    bool reporting_ = false;
+};
+
+/// Writes a line to the debug trace. Frame thread only.
+void trace(std::string_view line);
+
+} // namespace runtime::core
