@@ -1,0 +1,25 @@
+#include "art/Application.hpp"
+
+#include "art/bake/Files.hpp"
+
+namespace art {
+
+namespace {
+
+/// The hand-written files, which lie in "content" as they do in the application folder.
+bake::Recipe contentRecipe() {
+    return {.name = "content", .sources = {"content"}, .bake = [](const bake::Oven& oven) {
+                for (const auto& file : bake::filesBelow(oven.source("content")))
+                    std::filesystem::copy_file(oven.source("content") / file, oven.output(file));
+            }};
+}
+
+} // namespace
+
+bake::Cookbook applicationCookbook() {
+    bake::Cookbook cookbook;
+    cookbook.add(contentRecipe());
+    return cookbook;
+}
+
+} // namespace art
