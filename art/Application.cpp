@@ -1,6 +1,7 @@
 #include "art/Application.hpp"
 
 #include "art/bake/Files.hpp"
+#include "art/fonts/Recipes.hpp"
 
 namespace art {
 
@@ -19,6 +20,7 @@ bake::Recipe contentRecipe() {
 bake::Cookbook applicationCookbook() {
     bake::Cookbook cookbook;
     cookbook.add(contentRecipe());
+    fonts::addRecipes(cookbook);
     return cookbook;
 }
 
