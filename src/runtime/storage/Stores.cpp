@@ -1,0 +1,166 @@
+#include "runtime/storage/Stores.hpp"
+
+#include "runtime/core/Diagnostics.hpp"
+#include "runtime/core/Folders.hpp"
+#include "runtime/storage/Files.hpp"
+#include "runtime/storage/Transaction.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace runtime::storage {
+namespace {
+
+constexpr int deepestNesting = 64;
+/// Stores with this in their name hold what was moved aside.
+constexpr std::string_view damagedMark = ".damaged-";
+
+/// Whether `text` is JSON that can be copied and printed without exhausting the stack.
+bool isSound(const std::string& text) {
+    bool shallow = true;
+    const auto watchDepth = [&](int depth, Json::parse_event_t, const Json&) {
+        return shallow = shallow && depth <= deepestNesting;
+    };
+    return !Json::parse(text, watchDepth, false).is_discarded() && shallow;
+}
+
+} // namespace
+
+Stores::Stores() : file_(core::Folders::current().stores / "stores.db") {
+    load();
+    moveDamagedMembersAside();
+}
+
+std::vector<std::string> Stores::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, members] : stores_)
+        if (!members.empty() && name.find(damagedMark) == std::string::npos)
+            names.push_back(name);
+    return names;
+}
+
+const Stores::Members& Stores::members(const std::string& store) const {
+    static const Members none;
+    const auto found = stores_.find(store);
+    return found == stores_.end() ? none : found->second;
+}
+
+void Stores::change(const std::string& store, const std::string& key, std::optional<std::string> text) {
+    Members& members = stores_[store];
+    const auto found = members.find(key);
+    if (text != (found == members.end() ? std::nullopt : std::optional(found->second))) {
+        if (text)
+            members[key] = std::move(*text);
+        else
+            members.erase(found);
+        changed_.emplace(store, key);
+    }
+    flush();
+}
+
+void Stores::flush() {
+    if (openTransactions_ > 0 || (changed_.empty() && !scrubDue_))
+        return;
+    try {
+        openForWriting();
+        writeChanges();
+        if (scrubDue_)
+            scrubFiles();
+    } catch (const std::exception& error) {
+        database_.reset();
+        core::trace(fmt::format("Could not write the stores to {}: {}", file_.string(), error.what()));
+    }
+}
+
+void Stores::load() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_, ignored))
+        return;
+    std::string reason;
+    for (const auto access : {Database::Access::Read, Database::Access::ReadWithoutJournal}) {
+        try {
+            read(access);
+            return;
+        } catch (const DatabaseError& error) {
+            stores_.clear();
+            reason = error.what();
+        }
+    }
+    moveFileAside(reason);
+}
+
+void Stores::read(Database::Access access) {
+    Database database(file_, access);
+    database.run("PRAGMA quick_check(1)", {}, [](Database::Row row) {
+        if (row[0] != "ok")
+            throw DatabaseError("the file is damaged");
+    });
+    bool blank = true; // the process ended between making the file and its first write
+    database.run("SELECT name FROM sqlite_schema", {}, [&](Database::Row) { blank = false; });
+    if (!blank)
+        database.run("SELECT store, key, value FROM members", {},
+                     [&](Database::Row row) { stores_[std::string(row[0])][std::string(row[1])] = row[2]; });
+}
+
+void Stores::moveFileAside(const std::string& reason) {
+    const auto aside = moveAside(file_);
+    fileInTheWay_ = !aside;
+    core::trace(fmt::format("Could not read the stores in {} ({}): {}", file_.string(), reason,
+                            aside ? "moved aside to " + aside->filename().string() : "left as they are"));
+    if (!aside)
+        return;
+    std::error_code ignored;
+    for (const char* journal : {"-wal", "-shm"})
+        std::filesystem::rename(file_.string() + journal, aside->string() + journal, ignored);
+}
+
+void Stores::moveDamagedMembersAside() {
+    const Transaction transaction;
+    for (const std::string& store : names()) {
+        std::string aside;
+        for (int number = 1; aside.empty() || !members(aside).empty(); ++number)
+            aside = fmt::format("{}{}{}", store, damagedMark, number);
+        for (const auto& [key, text] : Members(members(store))) {
+            if (isSound(text))
+                continue;
+            core::trace(fmt::format("Could not read '{}' in the store '{}': moved aside to '{}'", key, store, aside));
+            change(aside, key, Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+            change(store, key, std::nullopt);
+        }
+    }
+}
+
+void Stores::openForWriting() {
+    if (database_)
+        return;
+    if (fileInTheWay_)
+        throw DatabaseError("an unreadable file is in the way");
+    std::filesystem::create_directories(file_.parent_path());
+    database_.emplace(file_, Database::Access::Write);
+    database_->run("PRAGMA journal_mode = WAL");
+    database_->run("PRAGMA synchronous = FULL");
+    database_->run("PRAGMA secure_delete = ON");
+}
+
+void Stores::writeChanges() {
+    database_->run("BEGIN IMMEDIATE");
+    database_->run("CREATE TABLE IF NOT EXISTS members"
+                   " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (store, key))");
+    for (const auto& [store, key] : changed_) {
+        const Members& current = members(store);
+        if (const auto found = current.find(key); found != current.end())
+            database_->run("INSERT OR REPLACE INTO members VALUES (?, ?, ?)", {store, key, found->second});
+        else
+            database_->run("DELETE FROM members WHERE store = ? AND key = ?", {store, key});
+    }
+    database_->run("COMMIT");
+    changed_.clear();
+}
+
+void Stores::scrubFiles() {
+    database_->run("VACUUM");
+    database_->run("PRAGMA wal_checkpoint(TRUNCATE)");
+    scrubDue_ = false;
+}
+
+} // namespace runtime::storage

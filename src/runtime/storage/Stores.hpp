@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/core/Service.hpp"
+#include "runtime/storage/Database.hpp"
+#include "runtime/storage/Store.hpp"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace runtime::storage {
+
+/// All persistent stores, in memory and in one SQLite file in `Folders::stores`, so that a transaction can span
+/// several. They are read and changed through `Store`.
+///
+/// Nothing here throws. What cannot be read is moved aside and logged. A write that fails is logged, stays in
+/// memory and is tried again with the next.
+class Stores : public core::Service<Stores> {
+public:
+    Stores();
+
+    /// The stores that hold anything.
+    std::vector<std::string> names() const;
+
+private:
+    friend class Store;
+    friend class Transaction;
+
+    /// JSON texts by key.
+    using Members = std::map<std::string, std::string>;
+
+    const Members& members(const std::string& store) const;
+    void change(const std::string& store, const std::string& key, std::optional<std::string> text);
+    void flush();
+
+    void load();
+    void read(Database::Access access);
+    void moveFileAside(const std::string& reason);
+    void moveDamagedMembersAside();
+
+    void openForWriting();
+    void writeChanges();
+    void scrubFiles();
+
+    std::filesystem::path file_;
+    std::map<std::string, Members> stores_;
+    /// Store and key of each member that differs from the disk.
+    std::set<std::pair<std::string, std::string>> changed_;
+    std::optional<Database> database_;
+    int openTransactions_ = 0;
+    bool scrubDue_ = false;
+    /// The file could be neither read nor moved, so it must not be written.
+    bool fileInTheWay_ = false;
+};
+
+} // namespace runtime::storage
