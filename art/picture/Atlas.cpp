@@ -29,7 +29,7 @@ Rect trimmedArea(const Picture& picture) {
 
 } // namespace
 
-void Atlas::add(std::string name, Picture picture, Trim trim) {
+void Atlas::add(std::string name, Picture picture, Trim trim, double scale) {
     if (picture.empty())
         throw std::invalid_argument("The atlas region \"" + name + "\" has no pixels");
     if (std::ranges::find(regions_, name, &Region::name) != regions_.end())
@@ -45,7 +45,7 @@ void Atlas::add(std::string name, Picture picture, Trim trim) {
     const std::size_t index = std::ranges::find(pictures_, picture) - pictures_.begin();
     if (index == pictures_.size())
         pictures_.push_back(std::move(picture));
-    regions_.push_back({std::move(name), index, frame});
+    regions_.push_back({std::move(name), index, frame, scale});
 }
 
 void Atlas::write(const std::filesystem::path& sheetFile) const {
@@ -82,6 +82,8 @@ void Atlas::writeIndex(const std::filesystem::path& sheetFile, const std::vector
             node.append_attribute("frameWidth") = region.frame.width;
             node.append_attribute("frameHeight") = region.frame.height;
         }
+        if (region.scale != 1)
+            node.append_attribute("scale") = region.scale;
     }
     const auto indexFile = std::filesystem::path(sheetFile).replace_extension(".xml");
     if (!document.save_file(indexFile.c_str(), "  "))

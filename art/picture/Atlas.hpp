@@ -16,8 +16,9 @@ public:
     /// Each region's edge pixels are repeated `extrusion` times around it, so that filtering never reads a neighbour.
     explicit Atlas(int maxSide = 2048, int extrusion = 2) : maxSide_(maxSide), extrusion_(extrusion) {}
 
-    /// Throws if the name is taken. Equal pictures share their place on the sheet.
-    void add(std::string name, Picture picture, Trim trim = Trim::no);
+    /// Throws if the name is taken. Equal pictures share their place on the sheet. The game takes `scale` pixels of
+    /// the picture for one unit of size, which keeps it sharp where it is enlarged.
+    void add(std::string name, Picture picture, Trim trim = Trim::no, double scale = 1);
 
     /// Writes the sheet (PNG or JPEG, by its extension) and, beside it, the index with the extension ".xml".
     /// Throws if the pictures do not fit.
@@ -29,6 +30,7 @@ private:
         std::size_t picture = 0;
         /// The untrimmed picture, relative to the top left corner of what is stored.
         Rect frame;
+        double scale = 1;
     };
 
     void writeIndex(const std::filesystem::path& sheetFile, const std::vector<Rect>& cells) const;
