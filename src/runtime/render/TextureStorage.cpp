@@ -1,0 +1,92 @@
+#include "runtime/render/TextureStorage.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace runtime::render {
+namespace {
+
+std::size_t bytesAlive = 0;
+
+/// Never destroyed, because a static reference may hold a texture until after every other static has gone.
+std::unordered_set<TextureStorage*>& uploaded() {
+    static auto* storages = new std::unordered_set<TextureStorage*>;
+    return *storages;
+}
+
+} // namespace
+
+TextureStorage::TextureStorage(core::Bitmap bitmap, bool mipmaps)
+    : width_(bitmap.width), height_(bitmap.height), mipmaps_(mipmaps), pixels_(std::move(bitmap)) {
+    bytesAlive += bytes();
+}
+
+TextureStorage::TextureStorage(int width, int height) : width_(width), height_(height) {
+    bytesAlive += bytes();
+}
+
+TextureStorage::~TextureStorage() {
+    bytesAlive -= bytes();
+    release();
+}
+
+void TextureStorage::update(int x, int y, core::Bitmap patch) {
+    if (patch.empty() || x < 0 || y < 0 || patch.width > width_ - x || patch.height > height_ - y)
+        return;
+    if (pixels_.empty()) {
+        patches_.push_back({x, y, std::move(patch)});
+        return;
+    }
+    for (int row = 0; row < patch.height; ++row)
+        std::copy_n(patch.at(0, row), 4 * patch.width, pixels_.at(x, y + row));
+}
+
+unsigned TextureStorage::bind() {
+    const bool pending = name_ == 0 || !patches_.empty();
+    if (name_ == 0)
+        create();
+    else
+        glBindTexture(GL_TEXTURE_2D, name_);
+    for (const auto& [x, y, patch] : std::exchange(patches_, {}))
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    if (pending && mipmaps_)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return name_;
+}
+
+std::size_t TextureStorage::totalBytes() {
+    return bytesAlive;
+}
+
+void TextureStorage::releaseAll() {
+    while (!uploaded().empty())
+        (*uploaded().begin())->release();
+}
+
+std::size_t TextureStorage::bytes() const {
+    const std::size_t fullSize = std::size_t{4} * width_ * height_;
+    return mipmaps_ ? fullSize + fullSize / 3 : fullSize;
+}
+
+void TextureStorage::create() {
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels_.empty() ? nullptr : pixels_.pixels.data());
+    pixels_ = {};
+    uploaded().insert(this);
+}
+
+void TextureStorage::release() {
+    if (name_ == 0)
+        return;
+    glDeleteTextures(1, &name_);
+    name_ = 0;
+    uploaded().erase(this);
+}
+
+} // namespace runtime::render
