@@ -13,6 +13,8 @@ std::string uriOf(const std::filesystem::path& file, Database::Access access) {
     for (const char letter : std::filesystem::absolute(file).string())
         uri +=
             letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    if (access == Database::Access::ReadWithoutIndexFile)
+        return uri + "?vfs=unix-none";
     return access == Database::Access::ReadWithoutJournal ? uri + "?immutable=1" : uri;
 }
 
@@ -29,6 +31,8 @@ Database::Database(const std::filesystem::path& file, Access access) : connectio
     const int result = sqlite3_open_v2(uriOf(file, access).c_str(), &connection, mode | SQLITE_OPEN_URI, nullptr);
     connection_.reset(connection);
     check(result);
+    if (access == Access::ReadWithoutIndexFile)
+        run("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 void Database::run(const char* statement, std::initializer_list<std::string_view> parameters,

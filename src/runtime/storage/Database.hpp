@@ -25,6 +25,8 @@ public:
         /// Creates the file when it is missing.
         Write,
         Read,
+        /// Keeps the index of the journal in memory, for a disk with no room for it.
+        ReadWithoutIndexFile,
         /// Reads the main file alone and creates nothing beside it, for a folder that cannot be written.
         ReadWithoutJournal,
     };

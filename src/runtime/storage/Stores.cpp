@@ -77,7 +77,8 @@ void Stores::load() {
     if (!std::filesystem::exists(file_, ignored))
         return;
     std::string reason;
-    for (const auto access : {Database::Access::Read, Database::Access::ReadWithoutJournal}) {
+    using enum Database::Access;
+    for (const auto access : {Read, ReadWithoutIndexFile, ReadWithoutJournal}) {
         try {
             read(access);
             return;

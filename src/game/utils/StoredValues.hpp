@@ -1,0 +1,63 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game::utils {
+
+/// A stored value as a flag, a whole number or a text. None when it is absent, of another type or out of range.
+template <class T>
+std::optional<T> storedAs(const nlohmann::json& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value.is_boolean())
+            return value.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.is_string())
+            return value.get<std::string>();
+    } else {
+        constexpr double largestExact = 0x1p53;
+        constexpr double limit = std::min(static_cast<double>(std::numeric_limits<T>::max()), largestExact);
+        if (value.is_number() && std::abs(value.get<double>()) <= limit)
+            return static_cast<T>(value.get<double>());
+    }
+    return std::nullopt;
+}
+
+/// None unless the value is a list of nothing but `T`.
+template <class T>
+std::optional<std::vector<T>> storedListOf(const nlohmann::json& value) {
+    if (!value.is_array())
+        return std::nullopt;
+    std::vector<T> list;
+    for (const auto& element : value) {
+        const auto converted = storedAs<T>(element);
+        if (!converted)
+            return std::nullopt;
+        list.push_back(*converted);
+    }
+    return list;
+}
+
+/// A member of a stored object; null when there is none.
+inline const nlohmann::json& storedMember(const nlohmann::json& object, const char* name) {
+    static const nlohmann::json none;
+    const auto found = object.find(name);
+    return found == object.end() ? none : *found;
+}
+
+/// A member of a stored object; 0, false or empty when it is absent or of another type.
+template <class T>
+T storedField(const nlohmann::json& object, const char* name) {
+    return storedAs<T>(storedMember(object, name)).value_or(T());
+}
+
+/// A member that cannot be below 0.
+inline int storedCount(const nlohmann::json& object, const char* name) {
+    return std::max(storedField<int>(object, name), 0);
+}
+
+} // namespace game::utils
