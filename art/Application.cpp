@@ -1,6 +1,7 @@
 #include "art/Application.hpp"
 
 #include "art/bake/Files.hpp"
+#include "art/sound/Recipes.hpp"
 #include "art/fonts/Recipes.hpp"
 
 namespace art {
@@ -21,6 +22,7 @@ bake::Cookbook applicationCookbook() {
     bake::Cookbook cookbook;
     cookbook.add(contentRecipe());
     fonts::addRecipes(cookbook);
+    sound::addSoundRecipes(cookbook);
     return cookbook;
 }
 
