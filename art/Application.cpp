@@ -1,8 +1,8 @@
 #include "art/Application.hpp"
 
 #include "art/bake/Files.hpp"
-#include "art/sound/Recipes.hpp"
 #include "art/fonts/Recipes.hpp"
+#include "art/sound/Recipes.hpp"
 
 namespace art {
 

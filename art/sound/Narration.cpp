@@ -11,10 +11,9 @@ namespace art::sound {
 
 namespace {
 
-const bake::Package voice{"flite", "flite"};
-
 constexpr std::pair<std::string_view, std::string_view> respellings[] = {
-    {"Mossvale", "Moss-vale"}, {"\u2019", "'"}, {"\u201C", ""}, {"\u201D", ""}, {"\"", ""}, {"\u2014", ", "}, {"\u2026", "."},
+    {"Mossvale", "Moss-vale"}, {"\u2019", "'"}, {"\u201C", ""}, {"\u201D", ""}, {"\"", ""},
+    {"\u2014", ", "},          {"\u2026", "."},
 };
 
 /// A storyteller speaks a little slower than the voice does by itself, and with more lilt.
@@ -23,11 +22,13 @@ constexpr const char* lilt = "int_f0_target_stddev=30";
 
 /// Takes out rumble and boxiness, lifts the consonants and evens out the syllables.
 const std::vector<std::string> cleaning = {
-    "gain",      "-6",                          //
-    "highpass",  "100",                         //
-    "equalizer", "320", "1q", "-3",             //
-    "treble",    "+4", "3000",                  //
-    "compand",   "0.004,0.12", "6:-80,-80,-30,-30,0,-15", "0", "-30", "0.004",
+    "gain",      "-6",  //
+    "highpass",  "100", //
+    "equalizer", "320",        "1q",
+    "-3",                              //
+    "treble",    "+4",         "3000", //
+    "compand",   "0.004,0.12", "6:-80,-80,-30,-30,0,-15",
+    "0",         "-30",        "0.004",
 };
 
 constexpr double leadInSeconds = 0.25;

@@ -4,6 +4,8 @@
 
 namespace art::sound {
 
+inline const bake::Package voice{"flite", "flite"};
+
 /// Reads a text aloud into "narrations/NAME.mp3". The game asks for "synopsis" and for "Scene" with a scene's number.
 bake::Recipe narrationRecipe(const std::string& name, const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "art/sound/Recipes.hpp"
 
+#include "art/bake/Licence.hpp"
+#include "art/sound/Narration.hpp"
 #include "art/sound/effects/Effect.hpp"
 #include "art/sound/music/Arrangement.hpp"
 #include "art/sound/signal/SoundFiles.hpp"
@@ -23,6 +25,8 @@ bake::Recipe effectsRecipe() {
 void addSoundRecipes(bake::Cookbook& cookbook) {
     cookbook.add(menuTuneRecipe("mossvale", "includes/games_bundles/mossvale/data"));
     cookbook.add(effectsRecipe());
+    cookbook.add(bake::licenceRecipe(soundFont));
+    cookbook.add(bake::licenceRecipe(voice));
 }
 
 bake::Recipe menuTuneRecipe(const std::string& tuneName, const std::filesystem::path& dataFolder) {

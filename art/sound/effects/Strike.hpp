@@ -31,7 +31,8 @@ constexpr Material pebble{0.001, {{{1, 1, 1}, {1.71, 0.55, 0.6}, {2.93, 0.35, 0.
 Clip strike(const Material& material, std::string_view pitch, double seconds);
 
 /// A row of strokes written as a phrase, each `fade` times as strong as the one before, moving from left to right.
-Clip strokes(const Material& material, std::string_view phrase, double stepSeconds, double ringSeconds, double fade = 1);
+Clip strokes(const Material& material, std::string_view phrase, double stepSeconds, double ringSeconds,
+             double fade = 1);
 
 /// A breath of noise around a frequency, which swells and dies away.
 Clip puff(double hertz, double swellSeconds, double seconds);

@@ -19,8 +19,8 @@ Clip scatter(const Material& material, int count, double seconds, double ringSec
     for (int i = 0; i < count; ++i) {
         const double progress = i == 0 ? 0 : (i + chance.between(-0.4, 0.4)) / count;
         const double gain = (1 - 0.75 * progress) * chance.between(0.6, 1);
-        clip.add(strike(material, pitches[i % pitches.size()], ringSeconds), seconds * progress * (1 + progress) / 2, gain,
-                 chance.between(-0.5, 0.5));
+        clip.add(strike(material, pitches[i % pitches.size()], ringSeconds), seconds * progress * (1 + progress) / 2,
+                 gain, chance.between(-0.5, 0.5));
     }
     return clip;
 }
@@ -88,7 +88,8 @@ Clip gemShattering() {
 }
 
 Clip coinWon() {
-    return inRoom(strokes(coin, "e6 g6 c7 -", 0.065, 0.35).add(strokes(rosewood, "c5 e5 g5", 0.065, 0.35), 0, 0.7), glade);
+    return inRoom(strokes(coin, "e6 g6 c7 -", 0.065, 0.35).add(strokes(rosewood, "c5 e5 g5", 0.065, 0.35), 0, 0.7),
+                  glade);
 }
 
 } // namespace art::sound::taps

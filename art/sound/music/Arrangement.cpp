@@ -74,7 +74,8 @@ private:
     bool isDownbeat(double step) const { return static_cast<int>(step) % tune_.stepsPerBar == 0; }
 
     void write(std::vector<Note>& part, int pitch, double step, double steps) {
-        const double shape = swell * std::sin(std::numbers::pi * step / phrase_.steps) + downbeatStress * isDownbeat(step);
+        const double shape =
+            swell * std::sin(std::numbers::pi * step / phrase_.steps) + downbeatStress * isDownbeat(step);
         part.push_back({.pitch = pitch,
                         .start = parts_.seconds + step * stepSeconds_ + chance_.between(0, mostLateSeconds),
                         .length = steps * stepSeconds_,

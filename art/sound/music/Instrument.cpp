@@ -89,6 +89,9 @@ Clip play(Instrument instrument, const std::vector<Note>& notes) {
         sampler.send(event);
     }
     sampler.extend(clip, clip.frames.size() + framesIn(releaseSeconds));
+    // The sound font seats some instruments to one side; seating is left to the mix.
+    for (Frame& frame : clip.frames)
+        frame.left = frame.right = (frame.left + frame.right) / 2;
     clip.fadeOut(lastFadeSeconds).amplify(gainOf(standardLoudness - meanLoudness(clip)));
     return clip;
 }

@@ -23,8 +23,7 @@ struct ChordKind {
 
 /// Sevenths leave their root to the bass, which keeps close voicings clear.
 constexpr ChordKind chordKinds[] = {
-    {"", {0, 4, 7}},    {"m", {0, 3, 7}},     {"sus", {0, 5, 7}},
-    {"7", {4, 7, 10}}, {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}},
+    {"", {0, 4, 7}}, {"m", {0, 3, 7}}, {"sus", {0, 5, 7}}, {"7", {4, 7, 10}}, {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}},
 };
 
 [[noreturn]] void reject(std::string_view word) {

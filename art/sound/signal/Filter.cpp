@@ -53,7 +53,8 @@ void Filter::run(Clip& clip, float Frame::*side) const {
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     for (Frame& frame : clip.frames) {
         const double x = frame.*side;
-        const double y = (b0_ * x + b1_ * x1 + b2_ * x2 + 2 * cosine_ * y1 - (1 - damping_) * y2) * norm + denormalGuard;
+        const double y =
+            (b0_ * x + b1_ * x1 + b2_ * x2 + 2 * cosine_ * y1 - (1 - damping_) * y2) * norm + denormalGuard;
         x2 = x1;
         x1 = x;
         y2 = y1;

@@ -32,8 +32,10 @@ double seamOf(const Clip& loop) {
 
 TEST_F(SoundTest, ReadsAScoreAndRefusesSlips) {
     const Phrase phrase = Phrase::parse("[Am/E] c4 - . | [Bb] f#5+a4 - -", 3);
-    EXPECT_THAT(phrase.notes, ElementsAre(FieldsAre(60, 0, 2, 0.7), FieldsAre(78, 3, 3, 0.7), FieldsAre(69, 3, 3, 0.7)));
-    EXPECT_THAT(phrase.chords, ElementsAre(FieldsAre(0, 3, 4, ElementsAre(9, 0, 4)), FieldsAre(3, 3, 10, ElementsAre(10, 2, 5))));
+    EXPECT_THAT(phrase.notes,
+                ElementsAre(FieldsAre(60, 0, 2, 0.7), FieldsAre(78, 3, 3, 0.7), FieldsAre(69, 3, 3, 0.7)));
+    EXPECT_THAT(phrase.chords,
+                ElementsAre(FieldsAre(0, 3, 4, ElementsAre(9, 0, 4)), FieldsAre(3, 3, 10, ElementsAre(10, 2, 5))));
     for (const char* slip : {"c4 - | d4 - - -", "c4 - - | d4", "h4 - -", "c - -", "[Cfoo] c4 - -", "[] c4 - -"})
         EXPECT_THROW(Phrase::parse(slip, 3), std::runtime_error) << slip;
 }
