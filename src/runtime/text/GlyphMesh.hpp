@@ -1,0 +1,7 @@
+#pragma once
+
+namespace runtime::text {
+
+class GlyphMesh {};
+
+} // namespace runtime::text
