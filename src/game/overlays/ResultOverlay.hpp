@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/overlays/Overlay.hpp"
+
+namespace game::ui {
+class MenuButton;
+}
+
+namespace game::overlays {
+
+/// Base of the pages that end a level or a round. They show the coins earned beside the balance, and offer a
+/// rewarded video for three times those coins.
+class ResultOverlay : public Overlay {
+public:
+    explicit ResultOverlay(double a_panelBGAlpha = 0.9);
+    ~ResultOverlay() override;
+
+protected:
+    static constexpr int videoFactor = 3;
+
+    /// Adds the rows "Coins Earned:" and "Coins Total:" at `nextY`, `gap` below each. The total is the balance as it
+    /// stands; the page credits the coins and counts them up.
+    void addCoinRows(int earned, double gap);
+
+    /// Whether the page has a video button at all.
+    bool offersVideoButton() const;
+    /// Makes `tripleScoreButton`, labelled `caption` and the bonus, for the page to add and place.
+    Ref<ui::MenuButton> createVideoButton(int width, int height, const std::string& caption);
+    /// Plays the video. The bonus is paid even if the page has gone when it ends.
+    void tripleScoreAd();
+
+    bool isRewardedVideoAvailable;
+    int tokensEarned = 0;
+    Ref<ui::CoinCounter> wonCoinsCounter;
+    Ref<ui::CoinCounter> totalCoinsCounter;
+    Ref<ui::MenuButton> tripleScoreButton;
+
+private:
+    void onSuccessAdClosed(bool awardGranted);
+};
+
+} // namespace game::overlays

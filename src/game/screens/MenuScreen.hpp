@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/ScreenBase.hpp"
+#include "runtime/display/Sprite3D.hpp"
+#include "runtime/motion/Timeline.hpp"
+
+#include <vector>
+
+namespace game::ui {
+class TokensButton;
+}
+
+namespace game::screens {
+
+/// Base of the menu-like screens: the metrics of a stack of buttons, the coin button, a layer that leans with the
+/// device, and an entrance that is played backwards to leave.
+class MenuScreen : public ScreenBase {
+public:
+    /// The stack has `menuBtnCount` buttons and takes `menuHeighRatio` of the screen's height.
+    explicit MenuScreen(int menuBtnCount = -1, double menuHeighRatio = -1);
+    ~MenuScreen() override;
+
+    /// Pays the reward of a video and counts it up on the coin button, if there is one.
+    void showCoinsRewardAnimation();
+
+protected:
+    void offset3DTranformClip() override;
+    void cleanUp() override;
+    virtual void showCoinsInfo();
+    void applyRotation() override;
+
+    /// Makes `anim` of these tweens, whose durations count frames, and starts it. It survives `stopAllTweens`.
+    void playEntrance(const std::vector<Tween>& tweens);
+    /// Plays `anim` backwards and then calls `navigate`. Of several choices made meanwhile, the last counts.
+    void leave(Callback<> navigate);
+
+    int margin = static_cast<int>(wid * 0.05);
+    int contentWid = wid - 2 * margin;
+    int menuHeight;
+    int menuMargin = static_cast<int>(contentWid * 0.04);
+    /// The gap above, between and below the buttons.
+    int hMargin = static_cast<int>(menuHeight * 0.02);
+    int btnHeight;
+    int btnWidth = contentWid - 2 * menuMargin;
+    int btnXpos = margin + menuMargin;
+
+    /// Null on the pages without one, and while coins are off.
+    Ref<ui::TokensButton> coins_btn;
+    /// The screen makes and adds it before the tilt starts.
+    Ref<Sprite3D> buttonLevel;
+    Timeline anim;
+
+private:
+    bool showsCoinButton() const;
+};
+
+} // namespace game::screens
