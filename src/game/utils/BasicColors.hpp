@@ -1,0 +1,162 @@
+#pragma once
+
+#include "game/utils/ColorWheel.hpp"
+
+namespace game::utils {
+
+/// Named colours. Each is one shared object: changing it changes it for everyone.
+class BasicColors {
+    static SharedColor exact(double red, double green, double blue);
+    /// The value of a CSS keyword, with each channel rounded to whole hundredths.
+    static SharedColor css(std::uint32_t hex);
+
+public:
+    /// All of them, in the order below.
+    static ColorWheel getBasicHtmlColors();
+
+    static inline const SharedColor LIGHTPINK = css(0xFFB6C1);
+    static inline const SharedColor PINK = css(0xFFC0CB);
+    static inline const SharedColor CRIMSON = css(0xDC143C);
+    static inline const SharedColor LAVENDERBLUSH = css(0xFFF0F5);
+    static inline const SharedColor PALEVIOLETRED = css(0xDB7093);
+    static inline const SharedColor HOTPINK = css(0xFF69B4);
+    static inline const SharedColor DEEPPINK = css(0xFF1493);
+    static inline const SharedColor MEDIUMVIOLETRED = css(0xC71585);
+    static inline const SharedColor ORCHID = css(0xDA70D6);
+    static inline const SharedColor THISTLE = css(0xD8BFD8);
+    static inline const SharedColor PLUM = css(0xDDA0DD);
+    static inline const SharedColor VIOLET = css(0xEE82EE);
+    static inline const SharedColor FUCHSIA = css(0xFF00FF);
+    static inline const SharedColor DARKMAGENTA = css(0x8B008B);
+    static inline const SharedColor PURPLE = css(0x800080);
+    static inline const SharedColor MEDIUMORCHID = css(0xBA55D3);
+    static inline const SharedColor DARKVIOLET = css(0x9400D3);
+    static inline const SharedColor DARKORCHID = css(0x9932CC);
+    static inline const SharedColor INDIGO = css(0x4B0082);
+    static inline const SharedColor BLUEVIOLET = css(0x8A2BE2);
+    static inline const SharedColor MEDIUMPURPLE = css(0x9370DB);
+    static inline const SharedColor MEDIUMSLATEBLUE = css(0x7B68EE);
+    static inline const SharedColor SLATEBLUE = css(0x6A5ACD);
+    static inline const SharedColor DARKSLATEBLUE = css(0x483D8B);
+    static inline const SharedColor GHOSTWHITE = css(0xF8F8FF);
+    static inline const SharedColor LAVENDER = css(0xE6E6FA);
+    static inline const SharedColor BLUE = css(0x0000FF);
+    static inline const SharedColor MEDIUMBLUE = css(0x0000CD);
+    static inline const SharedColor DARKBLUE = css(0x00008B);
+    static inline const SharedColor NAVY = css(0x000080);
+    static inline const SharedColor MIDNIGHTBLUE = css(0x191970);
+    static inline const SharedColor ROYALBLUE = css(0x4169E1);
+    static inline const SharedColor CORNFLOWERBLUE = css(0x6495ED);
+    static inline const SharedColor LIGHTSTEELBLUE = css(0xB0C4DE);
+    static inline const SharedColor LIGHTSLATEGRAY = css(0x778899);
+    static inline const SharedColor SLATEGRAY = css(0x708090);
+    static inline const SharedColor DODGERBLUE = css(0x1E90FF);
+    static inline const SharedColor ALICEBLUE = css(0xF0F8FF);
+    static inline const SharedColor STEELBLUE = css(0x4682B4);
+    static inline const SharedColor LIGHTSKYBLUE = css(0x87CEFA);
+    static inline const SharedColor SKYBLUE = css(0x87CEEB);
+    static inline const SharedColor DEEPSKYBLUE = css(0x00BFFF);
+    static inline const SharedColor LIGHTBLUE = css(0xADD8E6);
+    static inline const SharedColor POWDERBLUE = css(0xB0E0E6);
+    static inline const SharedColor CADETBLUE = css(0x5F9EA0);
+    static inline const SharedColor DARKTURQUOISE = css(0x00CED1);
+    static inline const SharedColor AZURE = css(0xF0FFFF);
+    static inline const SharedColor LIGHTCYAN = css(0xE0FFFF);
+    static inline const SharedColor PALETURQUOISE = css(0xAFEEEE);
+    static inline const SharedColor AQUA = css(0x00FFFF);
+    static inline const SharedColor DARKCYAN = css(0x008B8B);
+    static inline const SharedColor TEAL = css(0x008080);
+    static inline const SharedColor DARKSLATEGRAY = css(0x2F4F4F);
+    static inline const SharedColor MEDIUMTURQUOISE = css(0x48D1CC);
+    static inline const SharedColor LIGHTSEAGREEN = css(0x20B2AA);
+    static inline const SharedColor TURQUOISE = css(0x40E0D0);
+    static inline const SharedColor AQUAMARINE = css(0x7FFFD4);
+    static inline const SharedColor MEDIUMAQUAMARINE = css(0x66CDAA);
+    static inline const SharedColor MEDIUMSPRINGGREEN = css(0x00FA9A);
+    static inline const SharedColor MINTCREAM = css(0xF5FFFA);
+    static inline const SharedColor SPRINGGREEN = css(0x00FF7F);
+    static inline const SharedColor MEDIUMSEAGREEN = css(0x3CB371);
+    static inline const SharedColor SEAGREEN = css(0x2E8B57);
+    static inline const SharedColor HONEYDEW = css(0xF0FFF0);
+    static inline const SharedColor DARKSEAGREEN = css(0x8FBC8F);
+    static inline const SharedColor PALEGREEN = css(0x98FB98);
+    static inline const SharedColor LIGHTGREEN = css(0x90EE90);
+    static inline const SharedColor LIMEGREEN = css(0x32CD32);
+    static inline const SharedColor LIME = css(0x00FF00);
+    static inline const SharedColor FORESTGREEN = css(0x228B22);
+    static inline const SharedColor GREEN = css(0x008000);
+    static inline const SharedColor DARKGREEN = css(0x006400);
+    static inline const SharedColor LAWNGREEN = css(0x7CFC00);
+    static inline const SharedColor CHARTREUSE = css(0x7FFF00);
+    static inline const SharedColor GREENYELLOW = css(0xADFF2F);
+    static inline const SharedColor DARKOLIVEGREEN = css(0x556B2F);
+    static inline const SharedColor YELLOWGREEN = css(0x9ACD32);
+    static inline const SharedColor OLIVEDRAB = css(0x6B8E23);
+    static inline const SharedColor IVORY = css(0xFFFFF0);
+    static inline const SharedColor BEIGE = css(0xF5F5DC);
+    static inline const SharedColor LIGHTYELLOW = css(0xFFFFE0);
+    static inline const SharedColor LIGHTGOLDENRODYELLOW = css(0xFAFAD2);
+    static inline const SharedColor YELLOW = css(0xFFFF00);
+    static inline const SharedColor OLIVE = css(0x808000);
+    static inline const SharedColor DARKKHAKI = css(0xBDB76B);
+    static inline const SharedColor PALEGOLDENROD = css(0xEEE8AA);
+    static inline const SharedColor LEMONCHIFFON = css(0xFFFACD);
+    static inline const SharedColor KHAKI = css(0xF0E68C);
+    static inline const SharedColor GOLD = css(0xFFD700);
+    static inline const SharedColor CORNSILK = css(0xFFF8DC);
+    static inline const SharedColor GOLDENROD = css(0xDAA520);
+    static inline const SharedColor DARKGOLDENROD = css(0xB8860B);
+    static inline const SharedColor FLORALWHITE = css(0xFFFAF0);
+    static inline const SharedColor OLDLACE = css(0xFDF5E6);
+    static inline const SharedColor WHEAT = exact(245, 222, 18);
+    static inline const SharedColor ORANGE = css(0xFFA500);
+    static inline const SharedColor MOCCASIN = css(0xFFE4B5);
+    static inline const SharedColor PAPAYAWHIP = css(0xFFEFD5);
+    static inline const SharedColor BLANCHEDALMOND = css(0xFFEBCD);
+    static inline const SharedColor NAVAJOWHITE = css(0xFFDEAD);
+    static inline const SharedColor ANTIQUEWHITE = css(0xFAEBD7);
+    static inline const SharedColor TAN = css(0xD2B48C);
+    static inline const SharedColor BURLYWOOD = css(0xDEB887);
+    static inline const SharedColor DARKORANGE = css(0xFF8C00);
+    static inline const SharedColor BISQUE = css(0xFFE4C4);
+    static inline const SharedColor LINEN = css(0xFAF0E6);
+    static inline const SharedColor PERU = css(0xCD853F);
+    static inline const SharedColor PEACHPUFF = css(0xFFDAB9);
+    static inline const SharedColor SANDYBROWN = css(0xF4A460);
+    static inline const SharedColor CHOCOLATE = css(0xD2691E);
+    static inline const SharedColor SADDLEBROWN = css(0x8B4513);
+    static inline const SharedColor SEASHELL = css(0xFFF5EE);
+    static inline const SharedColor SIENNA = css(0xA0522D);
+    static inline const SharedColor LIGHTSALMON = css(0xFFA07A);
+    static inline const SharedColor CORAL = css(0xFF7F50);
+    static inline const SharedColor ORANGERED = css(0xFF4500);
+    static inline const SharedColor DARKSALMON = css(0xE9967A);
+    static inline const SharedColor TOMATO = css(0xFF6347);
+    static inline const SharedColor SALMON = css(0xFA8072);
+    static inline const SharedColor MISTYROSE = css(0xFFE4E1);
+    static inline const SharedColor LIGHTCORAL = css(0xF08080);
+    static inline const SharedColor SNOW = css(0xFFFAFA);
+    static inline const SharedColor ROSYBROWN = css(0xBC8F8F);
+    static inline const SharedColor INDIANRED = css(0xCD5C5C);
+    static inline const SharedColor RED = css(0xFF0000);
+    static inline const SharedColor BROWN = css(0xA52A2A);
+    static inline const SharedColor FIREBRICK = css(0xB22222);
+    static inline const SharedColor DARKRED = css(0x8B0000);
+    static inline const SharedColor MAROON = css(0x800000);
+    static inline const SharedColor WHITE = css(0xFFFFFF);
+    static inline const SharedColor WHITESMOKE = css(0xF5F5F5);
+    static inline const SharedColor GAINSBORO = css(0xDCDCDC);
+    static inline const SharedColor LIGHTGREY = css(0xD3D3D3);
+    static inline const SharedColor SILVER = css(0xC0C0C0);
+    static inline const SharedColor DARKGRAY = css(0xA9A9A9);
+    static inline const SharedColor GRAY = css(0x808080);
+    static inline const SharedColor GREY = css(0x808080);
+    static inline const SharedColor DIMGRAY = css(0x696969);
+    static inline const SharedColor DIMGREY = css(0x696969);
+    static inline const SharedColor BLACK = css(0x000000);
+    static inline const SharedColor CYAN = exact(0, 173, 240);
+    static inline const SharedColor BARK = exact(64, 48, 33);
+    static inline const SharedColor TRANSPARENT = exact(0, 0, 0);
+};
+
+} // namespace game::utils
