@@ -33,6 +33,11 @@ public:
         }
     }
 
+    /// For a service that wraps a caller's callback: the wrapper ends with the same owner.
+    Callback(Lifetime lifetime, std::function<void(Args...)> function) : lifetime_(std::move(lifetime)) {
+        store(std::move(function));
+    }
+
     /// The function may overwrite or destroy this callback while it runs.
     void operator()(Args... args) const {
         if (!lifetime_.alive())

@@ -17,6 +17,11 @@ void trace(std::string_view line) {
         Diagnostics::current().traced.emit(line);
 }
 
+void noteMissingAsset(std::string_view name) {
+    if (Diagnostics::exists())
+        Diagnostics::current().assetMissing.emit(name);
+}
+
 void reportCurrentException() {
     if (!Diagnostics::exists())
         throw;

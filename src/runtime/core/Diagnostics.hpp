@@ -14,6 +14,8 @@ public:
     Signal<std::string_view> traced;
     /// Carries the message of an exception that left a callback.
     Signal<const std::string&> uncaughtError;
+    /// Carries the name of an asset that was asked for and not found.
+    Signal<std::string_view> assetMissing;
 
     int uncaughtErrorCount() const { return uncaughtErrorCount_; }
     void reportUncaught(const std::string& message);
@@ -25,5 +27,7 @@ private:
 
 /// Writes a line to the debug trace. Frame thread only.
 void trace(std::string_view line);
+
+void noteMissingAsset(std::string_view name);
 
 } // namespace runtime::core

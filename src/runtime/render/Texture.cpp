@@ -25,8 +25,11 @@ Texture::Texture(core::Bitmap bitmap, double scale, bool mipmaps)
     measure({});
 }
 
-Texture::Texture(const Texture* parent, const core::Rect& region, std::optional<core::Rect> frame)
-    : storage_(parent->storage_), region_(inPixels(region, parent->region_, parent->scale_)), scale_(parent->scale_) {
+Texture::Texture(const Texture* parent, const core::Rect& region, std::optional<core::Rect> frame, double scale)
+    : storage_(parent->storage_), region_(inPixels(region, parent->region_, parent->scale_)),
+      scale_(parent->scale_ * scale) {
+    if (frame)
+        frame = {frame->x / scale, frame->y / scale, frame->width / scale, frame->height / scale};
     measure(frame);
 }
 

@@ -27,8 +27,9 @@ public:
     explicit Texture(core::Bitmap bitmap, double scale = 1, bool mipmaps = false);
 
     /// The `region` of `parent`, in the parent's units. `frame` restores a transparent margin that was trimmed off: its
-    /// size is the untrimmed size and its position is relative to the region, so zero or negative.
-    Texture(const Texture* parent, const core::Rect& region, std::optional<core::Rect> frame = {});
+    /// size is the untrimmed size and its position is relative to the region, so zero or negative. At a `scale`
+    /// of 2 the texture is half as wide as its region and frame.
+    Texture(const Texture* parent, const core::Rect& region, std::optional<core::Rect> frame = {}, double scale = 1);
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -1,0 +1,84 @@
+#include "runtime/assets/Batch.hpp"
+
+#include "runtime/assets/Pictures.hpp"
+#include "runtime/core/Diagnostics.hpp"
+#include "runtime/core/Files.hpp"
+#include "runtime/core/Workers.hpp"
+#include "runtime/render/Texture.hpp"
+
+#include <pugixml.hpp>
+
+namespace runtime::assets {
+namespace {
+
+bool isAtlasDescription(const Xml& xml) {
+    return xml && xml->child("TextureAtlas");
+}
+
+} // namespace
+
+void Batch::File::decode() {
+    const auto extension = path.extension();
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg")
+        picture = decodePicture(core::readFile(path));
+    else if (extension == ".xml" || extension == ".pex" || extension == ".fnt")
+        xml = parseXml(core::readFile(path, largestXmlFile));
+    else if (extension == ".mp3" || extension == ".ogg" || extension == ".wav")
+        sound = audio::Sound(path, audio::Sound::Decoding::StreamIfLong);
+    else
+        throw std::runtime_error("neither a picture, XML nor a sound");
+}
+
+Batch::Batch(AssetManager& manager, core::Callback<double> onProgress)
+    : Subscription{onProgress.lifetime()}, manager_(manager), onProgress_(std::move(onProgress)) {}
+
+void Batch::load(const std::vector<std::filesystem::path>& paths) {
+    for (const auto& path : paths)
+        files_.push_back({path});
+
+    auto& workers = core::Workers::current();
+    const auto self = shared_from_this();
+    for (File& file : files_)
+        workers.run([&file] { file.decode(); },
+                    {&manager_, [self, &file](const std::string& error) { self->onDecoded(file, error); }});
+    workers.run([] {}, {&manager_, [self] { self->finish(); }}); // jobs call back in order
+}
+
+void Batch::onDecoded(const File& file, const std::string& error) {
+    if (!active())
+        return;
+    if (!error.empty())
+        core::trace("Assets | skipped " + file.path.filename().string() + ": " + error);
+    if (++decoded_ < files_.size())
+        onProgress_(static_cast<double>(decoded_) / static_cast<double>(files_.size()));
+}
+
+void Batch::finish() {
+    if (!active())
+        return;
+    ended = true;
+
+    std::map<std::string, Xml> descriptions;
+    for (const File& file : files_)
+        if (isAtlasDescription(file.xml))
+            descriptions[file.path.stem()] = file.xml;
+
+    for (File& file : files_) {
+        const std::string name = file.path.stem();
+        if (!file.picture.empty()) {
+            const auto texture = core::make<render::Texture>(std::move(file.picture));
+            texture->setName(name);
+            if (const auto found = descriptions.find(name); found != descriptions.end())
+                manager_.addTextureAtlas(name, core::make<TextureAtlas>(texture, found->second->document_element()));
+            else
+                manager_.addTexture(name, texture);
+        } else if (file.sound) {
+            manager_.addSound(name, std::move(file.sound));
+        } else if (file.xml && !isAtlasDescription(file.xml)) {
+            manager_.addXml(name, file.xml);
+        }
+    }
+    onProgress_(1);
+}
+
+} // namespace runtime::assets

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/core/Callback.hpp"
+#include "runtime/core/Service.hpp"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace runtime::core {
+
+/// Threads that read and decode, so that no frame waits for them.
+class Workers : public Service<Workers> {
+public:
+    Workers();
+    ~Workers();
+
+    /// Runs `work` on a worker, and afterwards `done` on the frame thread with the message of the exception that
+    /// `work` threw, or an empty text. `work` shares plain data with `done` and touches no `Object` or service.
+    void run(std::function<void()> work, Callback<const std::string&> done);
+
+    /// Calls back for the jobs that have finished, in the order in which they were given.
+    void deliver();
+    /// Blocks until every job has finished.
+    void wait();
+
+private:
+    struct Job;
+
+    void serve();
+    std::shared_ptr<Job> takeFinished();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Job>> waiting_;
+    std::deque<std::shared_ptr<Job>> undelivered_;
+    int unfinished_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+} // namespace runtime::core
