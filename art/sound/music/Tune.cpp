@@ -166,7 +166,7 @@ constexpr Tune dawnMist{
     .bells = {celesta, 1},
     .accompanist = harp,
     .figure = "012345..",
-    .bass = slowStrings,
+    .bass = uprightBass,
     .pad = warmPad,
 };
 
