@@ -20,8 +20,10 @@ class Quad;
 class Sprite;
 class Sprite3D;
 class Stage;
-class TouchEvent;
 } // namespace runtime::display
+namespace runtime::input {
+class TouchEvent;
+}
 namespace runtime::motion {}
 namespace runtime::render {
 class Texture;
@@ -36,6 +38,7 @@ namespace game {
 
 using namespace runtime::core;
 using namespace runtime::display;
+using namespace runtime::input;
 using namespace runtime::motion;
 using namespace runtime::text;
 

@@ -35,9 +35,9 @@ core::Handle listenForTouches(display::Node* node, core::Callback<TouchEvent&> l
 
 core::Handle listenForTouches(display::Node* node, TouchPhase phase, core::Callback<const Touch&> listener) {
     return listenForTouches(node, {listener.lifetime(), [node, phase, listener](TouchEvent& event) {
-                              if (event.changed().phase == phase && event.changed().isTouching(node))
-                                  listener(event.changed());
-                          }});
+                                       if (event.changed().phase == phase && event.changed().isTouching(node))
+                                           listener(event.changed());
+                                   }});
 }
 
 } // namespace runtime::input
