@@ -25,7 +25,7 @@ protected:
 private:
     void onTouch(input::TouchEvent& event);
     void setPressed(bool pressed);
-    void release();
+    void letGo();
 
     std::optional<int> touchId_;
     bool enabled_ = true;

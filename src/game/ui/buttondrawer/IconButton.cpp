@@ -1,0 +1,45 @@
+#include "game/ui/buttondrawer/IconButton.hpp"
+
+#include "game/Config.hpp"
+#include "game/utils/DrawUtils.hpp"
+#include "runtime/text/Canvas.hpp"
+
+namespace game::ui::buttondrawer {
+
+namespace {
+
+using utils::DrawUtils;
+
+Ref<Texture> drawState(const IconButton::Description& description, bool on) {
+    const Config* config = Config::getInstance();
+    const Color color = on ? config->fontColor : config->fontColor_dark;
+    const double glyphSize = std::trunc(description.hei * 0.46);
+    TextFormat glyphFormat = DrawUtils::iconFormat(glyphSize, color);
+    glyphFormat.vAlign = VAlign::Top;
+    TextFormat labelFormat = DrawUtils::titleFormat(std::trunc(description.hei * 0.31));
+    labelFormat.color = color;
+    labelFormat.bold = true;
+
+    runtime::text::Canvas canvas(static_cast<int>(description.wid), static_cast<int>(description.hei));
+    canvas.drawText(on ? description.icon : description.iconDown, glyphFormat, {0, 0, description.wid, glyphSize});
+    canvas.drawText(description.label, labelFormat, {0, glyphSize, description.wid, description.hei - glyphSize});
+    return make<Texture>(canvas.bitmap());
+}
+
+} // namespace
+
+IconButton::IconButton(const Description& description)
+    : SimpleButton(drawState(description, description.isOn), drawState(description, !description.isOn)),
+      onSelected_(description.handler), id_(description.id), isOn_(description.isOn) {
+    on(Event::triggered, {this, &IconButton::toggle});
+}
+
+void IconButton::toggle() {
+    isOn_ = !isOn_;
+    const Ref<Texture> previous = upState();
+    setUpState(downState());
+    setDownState(previous);
+    onSelected_(id_, isOn_);
+}
+
+} // namespace game::ui::buttondrawer
