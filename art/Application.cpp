@@ -2,6 +2,8 @@
 
 #include "art/bake/Files.hpp"
 #include "art/fonts/Recipes.hpp"
+#include "art/icons/Icons.hpp"
+#include "art/interface/Recipes.hpp"
 #include "art/sound/Recipes.hpp"
 
 namespace art {
@@ -22,6 +24,8 @@ bake::Cookbook applicationCookbook() {
     bake::Cookbook cookbook;
     cookbook.add(contentRecipe());
     fonts::addRecipes(cookbook);
+    cookbook.add(icons::licenceRecipe());
+    interface::addRecipes(cookbook);
     sound::addSoundRecipes(cookbook);
     return cookbook;
 }

@@ -1,0 +1,125 @@
+#include "art/interface/Motifs.hpp"
+#include "art/interface/Textures.hpp"
+#include "art/interface/kit/Lettering.hpp"
+#include "art/interface/kit/Lighting.hpp"
+
+#include <string>
+
+namespace art::interface {
+namespace {
+
+using picture::Picture;
+using picture::Trim;
+
+/// The map is drawn in its own units, and enlarged about this much on a phone.
+constexpr double resolution = 2;
+constexpr double cell = 64;
+constexpr Colour edge{0x140c08};
+
+/// The size of the scene's thumbnail that a frame surrounds.
+constexpr double windowWidth = 128, windowHeight = 176;
+
+/// Path pieces are turned every way, so they are not lit from a side.
+Picture steppingStones(const Line& way) {
+    Canvas canvas = Canvas::centred(cell, cell, resolution);
+    for (const double share : {1 / 6.0, 0.5, 5 / 6.0})
+        canvas.draw(circle(5.5).at(stationOn(way, share).position), flat(0x584838).outlined(1, 0x282018));
+    return canvas.picture();
+}
+
+Picture road(const Line& way) {
+    Canvas canvas = Canvas::centred(cell, cell, resolution);
+    canvas.draw(stroke(way, 21), flat(0x201810));
+    canvas.draw(stroke(way, 16), flat(0x605040));
+    for (const double share : {0.125, 0.375, 0.625, 0.875}) {
+        const Station station = stationOn(way, share);
+        canvas.draw(box(11, 10, 3.5).turned(station.heading).at(station.position), flat(0xfff4e2));
+    }
+    return canvas.picture();
+}
+
+Picture levelMarker() {
+    Canvas canvas = Canvas::centred(80, cell, resolution);
+    canvas.draw(box(73, 46, 23), gold(2.5).outlined(1.5).raised(2));
+    canvas.draw(box(64, 37, 18.5), enamel(0x2b7a3c, 0).outlined(0.8).sunk(2.5));
+    return canvas.picture();
+}
+
+Picture digit(char character) {
+    Canvas canvas = Canvas::centred(48, 64);
+    canvas.draw(print({&character, 1}, 74), Style{.paint = down({0xffffff, 0xffe9a8})}.outlined(3.4));
+    return canvas.picture();
+}
+
+Canvas blankFrame() {
+    return Canvas::centred(212, 240, resolution);
+}
+
+/// The game lays the frame over the thumbnail, so not even its shadow may fill the window.
+Picture thumbnailFrame() {
+    const Shape window = box(windowWidth - 4, windowHeight - 4, 5);
+    Canvas canvas = blankFrame();
+    const Shape tendrils = sprig(curve("M 6 -99 C 20 -108 36 -101 50 -101"), 5, 14, 12) +
+                           sprig(curve("M 70 -92 C 84 -80 74 -60 78 -44"), 5, 14, 11);
+    canvas.draw(tendrils.mirrored(), plaster(0.9, 0.7, 2).outlined(1, edge).raised(2));
+    canvas.draw(box(windowWidth + 20, windowHeight + 20, 11) - window,
+                plaster(0.85, 0.6, 4).outlined(1.3, edge).raised(3));
+    canvas.draw(box(windowWidth + 3, windowHeight + 3, 7) - window, plaster(1, 1, 1.5).outlined(0.8, edge));
+    canvas.draw(blossom(10).at(68, 92).mirrored().mirroredDown() + blossom(12).at(0, -99),
+                plaster(1, 0.9, 3).outlined(1.2, edge).raised(1.5));
+    return canvas.picture();
+}
+
+Picture lockedThumbnail() {
+    Canvas canvas = blankFrame();
+    canvas.draw(box(windowWidth - 2, windowHeight - 2, 5),
+                {.paint = radial({{0x181018, 0.5}, {0x080408, 0.78}}, {0.5, 0.5}, 0.7)});
+    const Shape link = box(11, 17, 5.5) - box(4.6, 10.6, 2.3);
+    const Shape chain = link.at(0, -99).repeated(10, {0, 22}) + box(3.6, 15, 1.8).at(0, -88).repeated(9, {0, 22});
+    for (const double angle : {-35, 35})
+        canvas.draw(chain.turned(angle), plaster(0.62, 0.5, 1.6).outlined(1, edge).raised(1.5));
+    drawLockWithKeyhole(canvas, {0, -6}, 58, plaster(0.95, 0.65, 0));
+    return canvas.picture();
+}
+
+/// A beam that is overgrown with ivy. It is drawn longer than the picture, whose ends then match.
+Picture borderStrip() {
+    constexpr int width = 540, height = 60, overhang = 60, tufts = 18;
+    Canvas canvas(width + 2 * overhang, height);
+    canvas.draw(slab(0, 0, 700, height), {.paint = down({{0x000000, 0.75}, {0x000000, 0.35}, {0x000000, 0}})});
+    for (const int layer : {0, 1}) {
+        Shape ivy;
+        for (int i = 0; i < tufts; ++i) {
+            const Point root{overhang + (i + 0.5 * layer) * width / tufts, layer ? 9.0 : 16.0};
+            for (const int side : {-1, 1})
+                ivy += leaf(29 - 4 * layer + 7 * scatter(i, side + 4 * layer))
+                           .turned(180 + 30 * side + 18 * scatter(i, 9 + layer))
+                           .at(root);
+        }
+        canvas.draw(ivy.at(-width, 0).repeated(3, {width, 0}),
+                    plaster(0.45 + 0.4 * layer, 0.65 + 0.35 * layer, 4).outlined(1.2, edge).raised(2));
+    }
+    canvas.draw(slab(0, -10, 700, 11), plaster(0.5, 0.8, 4).outlined(1.5, edge).raised(2));
+    return canvas.picture().cropped({overhang, 0, width, height});
+}
+
+} // namespace
+
+void addMapPieces(picture::Atlas& atlas) {
+    const Line straight{{-cell / 2, 0}, {cell / 2, 0}};
+    const Line corner = arc({-cell / 2, -cell / 2}, cell / 2, 90, 180);
+    atlas.add("straightDots", steppingStones(straight), Trim::no, resolution);
+    atlas.add("cornerDots", steppingStones(corner), Trim::no, resolution);
+    atlas.add("straightSolid", road(straight), Trim::no, resolution);
+    atlas.add("cornerSolid", road(corner), Trim::no, resolution);
+    atlas.add("level", levelMarker(), Trim::no, resolution);
+
+    for (char character = '0'; character <= '9'; ++character)
+        atlas.add("font/" + std::to_string(character), digit(character));
+
+    atlas.add("thumb_border", thumbnailFrame(), Trim::yes, resolution);
+    atlas.add("thumb_locked", lockedThumbnail(), Trim::yes, resolution);
+    atlas.add("seamless-border-up-down", borderStrip());
+}
+
+} // namespace art::interface

@@ -1,0 +1,86 @@
+#include "art/interface/Recipes.hpp"
+
+#include "art/fonts/Packages.hpp"
+#include "art/icons/Icons.hpp"
+#include "art/interface/Pictures.hpp"
+#include "art/interface/Textures.hpp"
+#include "art/interface/Treasure.hpp"
+#include "art/picture/Files.hpp"
+
+namespace art::interface {
+namespace {
+
+using Group = void (*)(picture::Atlas&);
+
+struct File {
+    std::string path;
+    std::function<picture::Picture()> draw;
+};
+
+bake::Recipe recipe(const std::string& name, std::function<void(const bake::Oven&)> bake) {
+    return {.name = "interface/" + name,
+            .sources = {"art/interface", "art/picture", "art/icons", "art/fonts/Packages.hpp"},
+            .packages = {fonts::heavyTitle, fonts::heavyBody, fonts::icons, icons::package()},
+            .memoryMegabytes = 300,
+            .bake = std::move(bake)};
+}
+
+/// The atlas "<folder>_atlas" in that folder of "includes".
+bake::Recipe atlasRecipe(const std::string& folder, const std::vector<Group>& groups) {
+    return recipe(folder, [=](const bake::Oven& oven) {
+        picture::Atlas atlas;
+        for (const Group addGroup : groups)
+            addGroup(atlas);
+        atlas.write(oven.output("includes/" + folder + "/" + folder + "_atlas.png"));
+    });
+}
+
+bake::Recipe filesRecipe(const std::string& name, const std::vector<File>& files) {
+    return recipe(name, [=](const bake::Oven& oven) {
+        for (const File& file : files)
+            picture::write(file.draw(), oven.output(file.path));
+    });
+}
+
+File portrait(const std::string& name, std::string_view cutoutName) {
+    return {"served/avatars/" + name + ".png", [=] { return partnerPortrait(cutoutName); }};
+}
+
+File charm(int id, std::string_view cutoutName) {
+    return {"served/charms/" + std::to_string(id) + ".png", [=] { return partnerCharm(cutoutName); }};
+}
+
+} // namespace
+
+void addRecipes(bake::Cookbook& cookbook) {
+    cookbook.add(
+        atlasRecipe("ui", {addSkins, addBadges, addMenuIcons, addCoinFrames, addMapPieces, addCaves, addAvatars}));
+    cookbook.add(atlasRecipe("match3", {addGemFrames, addMatchThreeBoard}));
+    cookbook.add(atlasRecipe("torvale", {addPartnerBrand, addPartnerPrizes}));
+    cookbook.add(filesRecipe("wheel", {{"embedded/wheel.png", prizeWheel}, {"embedded/peg.png", wheelPeg}}));
+    cookbook.add(filesRecipe("pictures", {
+                                             {"embedded/logo.png", logo},
+                                             {"embedded/gameBgTexture.png", paper},
+                                             {"embedded/overlay_bg.jpg", wallpaper},
+                                             {"embedded/lock.png", padlock},
+                                             {"embedded/particle.png", glowParticle},
+                                             {"embedded/starParticle.png", starParticle},
+                                             {"embedded/card_front.jpg", cardFront},
+                                             {"embedded/card_back.jpg", cardBack},
+                                             {"includes/ui/cxp_splash.jpg", promotionSplash},
+                                         }));
+    cookbook.add(filesRecipe("served", {
+                                           portrait("male", "prince"),
+                                           portrait("female", "princess"),
+                                           charm(12001601, "four-leaf-clover"),
+                                           charm(12001335, "lady-beetle"),
+                                           charm(12000514, "crystal-ball"),
+                                           charm(12000349, "crown"),
+                                           charm(12001810, "rainbow"),
+                                           charm(12000468, "bell"),
+                                           charm(12000464, "crescent-moon"),
+                                           charm(12000472, "old-key"),
+                                       }));
+}
+
+} // namespace art::interface

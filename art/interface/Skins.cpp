@@ -1,0 +1,59 @@
+#include "art/interface/Motifs.hpp"
+#include "art/interface/Textures.hpp"
+
+// Everything here is tinted by the game. A skin's corners must end before its stretched middle begins.
+namespace art::interface {
+namespace {
+
+using picture::Picture;
+
+constexpr Colour edge{0x1c1008};
+
+/// A thick tile with a raised rim. The game centres its label on the face, which is why the margins are uneven.
+Picture menuTile(int width, int height) {
+    const double left = 4, top = 2, right = width - 10, bottom = height - 18;
+    Canvas canvas(width, height);
+    canvas.draw(slab(left, top, right, bottom + 8, 10), plaster(0.6, 0.46, 3).outlined(2, edge).raised(3));
+    canvas.draw(slab(left, top, right, bottom, 10), plaster(1, 0.92, 2.5));
+    const Ramp glaze{0xcdbba2, 0xd2c0a6, 0xc0ac90, 0xa48e74, 0x97806a, 0xa48c72};
+    canvas.draw(slab(left + 5, top + 4.5, right - 5, bottom - 4.5, 5.5),
+                Style{.paint = down(glaze)}.outlined(1, 0x5c4c3c).sunk(1.2));
+    return canvas.picture();
+}
+
+Picture smallButton(bool pressed) {
+    const double top = pressed ? 4.5 : 1.5, bottom = pressed ? 43.5 : 40.5;
+    Canvas canvas(46, 48);
+    canvas.draw(slab(2, top, 44, 45, 12), plaster(0.7, 0.52, 2).outlined(1.5, edge).raised(0.8));
+    canvas.draw(slab(2, top, 44, bottom, 10.5), {.paint = plain(pressed ? 0xc8c8c8 : 0xffffff), .bevel = 2});
+    const Ramp glaze = pressed ? Ramp{0x8c8c8c, 0xb0b0b0} : Ramp{0xf4f4f4, 0xeeeeee, 0xcccccc, 0xc4c4c4};
+    canvas.draw(slab(6, top + 3.5, 40, bottom - 3.5, 7), Style{.paint = down(glaze)}.outlined(0.8, {0x000000, 0.35}));
+    return canvas.picture();
+}
+
+/// A rail with a vine that grows outwards from a blossom in the middle.
+Picture panelBorder() {
+    Canvas canvas = Canvas::centred(1080, 56);
+    const Style carved = plaster(1, 0.9, 2.5).outlined(1, edge);
+    canvas.draw(slab(-560, -27, 560, -20) + slab(-560, -16.5, 560, -14.5), carved);
+
+    const Line wave = curve("M 20 -4 C 50 16 80 10 105 0 C 130 -10 160 -8 185 2 C 210 10 240 8 265 -2 "
+                            "C 290 -9 320 -6 345 0 C 365 4 385 2 400 -2");
+    const Shape beads = circle(4).at(436, -3) + circle(3).at(454, -3) + circle(2).at(469, -3);
+    canvas.draw((sprig(wave, 17, 25, 15) + beads).mirrored(), carved);
+    canvas.draw(blossom(23).at(0, -2), plaster(1, 0.9, 6).outlined(2, edge));
+    canvas.draw(circle(7).at(0, -2), plaster(1, 0.8, 6).outlined(2, edge));
+    return canvas.picture();
+}
+
+} // namespace
+
+void addSkins(picture::Atlas& atlas) {
+    atlas.add("mainMenuBtn_2x", menuTile(80, 86));
+    atlas.add("mainMenuBtnBig_2x", menuTile(56, 124));
+    atlas.add("menu-btn_2x", smallButton(false));
+    atlas.add("menu-btn-d_2x", smallButton(true));
+    atlas.add("panel-border", panelBorder());
+}
+
+} // namespace art::interface

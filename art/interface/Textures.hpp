@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/picture/Atlas.hpp"
+
+/// The groups of named textures. Each is drawn in the source file of the same name.
+namespace art::interface {
+
+void addSkins(picture::Atlas& atlas);
+void addBadges(picture::Atlas& atlas);
+void addMenuIcons(picture::Atlas& atlas);
+void addMapPieces(picture::Atlas& atlas);
+void addCaves(picture::Atlas& atlas);
+void addAvatars(picture::Atlas& atlas);
+void addMatchThreeBoard(picture::Atlas& atlas);
+void addPartnerBrand(picture::Atlas& atlas);
+void addPartnerPrizes(picture::Atlas& atlas);
+
+} // namespace art::interface
