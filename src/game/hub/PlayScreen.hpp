@@ -4,11 +4,13 @@
 
 namespace game::hub {
 
-/// What the hub needs of the play screen when the back key ends a level.
+/// What others need of the play screen: the hub when the back key ends a level, the hints shop while it is open.
 class PlayScreen {
 public:
     virtual void logGameState(const std::string& state) = 0;
     virtual void clean() = 0;
+    virtual void pauseGame() = 0;
+    virtual void resumeGame() = 0;
 
 protected:
     ~PlayScreen() = default;

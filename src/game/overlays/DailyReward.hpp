@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/overlays/Dialog.hpp"
+
+namespace runtime::display {
+class ParticleSystem;
+}
+namespace game::ui {
+class MenuButton;
+}
+namespace game::ui::wheelsoffortune {
+class Wheel;
+}
+
+namespace game::overlays {
+
+/// The daily wheel of fortune, as a page or on top of a screen. A prize is stored in one write with the spin that it
+/// costs, as the wheel starts to turn; everything after that is show.
+class DailyReward : public Dialog {
+public:
+    /// With `a_fromMainMenu`, closing leads to the main menu.
+    explicit DailyReward(bool a_fromMainMenu = true, Callback<> a_onClosed = {});
+
+    /// The counter of the prize, while coins have been won.
+    Ref<ui::CoinCounter> coinCounter;
+
+protected:
+    void createContent() override;
+    void finish() override;
+    void cleanUp() override;
+
+private:
+    struct WOFResultVO;
+
+    void onSpinPressed();
+    void settleSpin();
+    void prepareResult();
+    void onSpinProgress(double progress);
+    void showResult();
+    void showExtraSpin();
+    void showCoinsWon();
+    void startShower();
+    void sendPrizeToBalance();
+    void resetScreen();
+    void returnWheel(double delay);
+    void bringBackButton(double delay);
+    const char* buttonLabel() const;
+
+    bool fromMainMenu;
+    int spinsLeft_ = 1;
+    const WOFResultVO* prize_ = nullptr;
+    Ref<ui::wheelsoffortune::Wheel> wheel_;
+    double wheelRestY_ = 0;
+    Ref<ui::MenuButton> spinButton_;
+    Ref<Sprite> resultArea_;
+    Ref<ParticleSystem> shower_;
+};
+
+} // namespace game::overlays
