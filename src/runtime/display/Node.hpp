@@ -164,6 +164,8 @@ protected:
 
     /// Draws the content in the node's own space. It must not change the tree.
     virtual void render(render::Painter&) {}
+    /// Around all that `render` draws, which may reach beyond the bounds.
+    virtual core::Rect paintedBounds() const { return localBounds(); }
 
     /// A subclass calls the first when `render` would draw something else, the second when `localBounds` changes too.
     void requestRedraw();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "runtime/display/Filter.hpp"
+
+#include <array>
+
+namespace runtime::display {
+
+/// Recolours a node. It starts neutral, and each adjustment applies on top of those before it.
+class ColorMatrixFilter : public Filter {
+public:
+    void reset();
+    void invert();
+    /// From -1 to 1, which is half a turn of the colour wheel either way.
+    void adjustHue(double amount);
+    /// -1 gives grey, and 1 doubles the saturation.
+    void adjustSaturation(double amount);
+    /// -1 gives black, and 1 white.
+    void adjustBrightness(double amount);
+
+    bool isNeutral() const override { return matrix_ == identity; }
+
+protected:
+    LayerPointer apply(render::Painter& painter, const render::Layer& input, const core::Rect& content) const override;
+
+private:
+    /// A row each for red, green and blue: the weights of the three, and an offset.
+    using Matrix = std::array<std::array<float, 4>, 3>;
+    static constexpr Matrix identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+
+    void concat(const Matrix& next);
+
+    Matrix matrix_ = identity;
+};
+
+} // namespace runtime::display
