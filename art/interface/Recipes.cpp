@@ -18,11 +18,9 @@ struct File {
 };
 
 bake::Recipe recipe(const std::string& name, std::function<void(const bake::Oven&)> bake) {
-    return {.name = "interface/" + name,
-            .sources = {"art/interface", "art/picture", "art/icons", "art/fonts/Packages.hpp"},
-            .packages = {fonts::heavyTitle, fonts::heavyBody, fonts::icons, icons::package()},
-            .memoryMegabytes = 300,
-            .bake = std::move(bake)};
+    bake::Recipe recipe{.name = "interface/" + name, .memoryMegabytes = 300, .bake = std::move(bake)};
+    addIngredients(recipe);
+    return recipe;
 }
 
 /// The atlas "<folder>_atlas" in that folder of "includes".
@@ -51,6 +49,13 @@ File charm(int id, std::string_view cutoutName) {
 }
 
 } // namespace
+
+void addIngredients(bake::Recipe& recipe) {
+    recipe.sources.insert(recipe.sources.end(),
+                          {"art/interface", "art/picture", "art/icons", "art/fonts/Packages.hpp"});
+    recipe.packages.insert(recipe.packages.end(),
+                           {fonts::heavyTitle, fonts::heavyBody, fonts::icons, icons::package()});
+}
 
 void addRecipes(bake::Cookbook& cookbook) {
     cookbook.add(

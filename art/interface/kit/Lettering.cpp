@@ -59,7 +59,8 @@ void traceText(cairo_t* context, hb_font_t* font, hb_buffer_t* buffer) {
     cairo_identity_matrix(context);
 }
 
-Shape lettering(const bake::Package& package, const std::vector<hb_codepoint_t>& text, double size) {
+Shape lettering(const bake::Package& package, const std::vector<hb_codepoint_t>& text, double size,
+                double room = std::numeric_limits<double>::max()) {
     const auto font = openFont(package);
     const Owned<hb_buffer_t> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_codepoints(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
@@ -74,13 +75,13 @@ Shape lettering(const bake::Package& package, const std::vector<hb_codepoint_t>&
                cairo_fill(context);
            })
         .at((low + high) * -0.5)
-        .scaled(size / hb_face_get_upem(hb_font_get_face(font.get())));
+        .scaled(std::min(size / hb_face_get_upem(hb_font_get_face(font.get())), room / (high.x - low.x)));
 }
 
 } // namespace
 
-Shape script(std::string_view text, double size) {
-    return lettering(fonts::heavyTitle, {text.begin(), text.end()}, size);
+Shape script(std::string_view text, double size, double room) {
+    return lettering(fonts::heavyTitle, {text.begin(), text.end()}, size, room);
 }
 
 Shape print(std::string_view text, double size) {

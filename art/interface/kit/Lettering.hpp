@@ -2,10 +2,13 @@
 
 #include "art/interface/kit/Shape.hpp"
 
+#include <limits>
+
 /// Writing in the game's typefaces, `size` to the em, with the middle of its ink on the origin.
 namespace art::interface {
 
-Shape script(std::string_view text, double size);
+/// Written smaller if it would be wider than `room`.
+Shape script(std::string_view text, double size, double room = std::numeric_limits<double>::max());
 Shape print(std::string_view text, double size);
 
 /// The signs of the icon font that the pictures use.
