@@ -43,7 +43,7 @@ Picture modeBadge(const Shape& glyph) {
 Picture priceLock(std::string_view price) {
     Canvas canvas = Canvas::centred(112, 112);
     const Point middle = drawPadlock(canvas, {0, -2}, 100, gold(0));
-    drawCaption(canvas, print(price, 47).at(middle), 54);
+    drawCaption(canvas, print(price, 39).at(middle), 50);
     return canvas.picture();
 }
 

@@ -22,7 +22,7 @@ void drawEmblem(Canvas& canvas) {
 picture::Picture logo() {
     Canvas canvas = Canvas::centred(250, 200, 1.6);
     drawEmblem(canvas);
-    canvas.draw(script("Mossvale", 60).at(0, 76), gold(2.2).outlined(1.6));
+    drawHeadline(canvas, script("Mossvale", 60).at(0, 66), 60);
     return canvas.picture().cropped({0, 70, 400, 260});
 }
 
@@ -31,7 +31,7 @@ picture::Picture promotionSplash() {
     canvas.fill({.paint = radial({0x2f8a6a, 0x124038, 0x000000})});
     canvas.draw(sunburst(18, 100), {.paint = radial({{0xfff0b0, 0.35}, {0xfff0b0, 0}})});
     drawEmblem(canvas);
-    canvas.draw(script("More to discover", 25).at(0, -66), gold(1).outlined(1).raised(1.5));
+    drawHeadline(canvas, script("More to discover", 26).at(0, -66), 26);
     drawCaption(canvas, script("Try our other games!", 17).at(0, 76), 17);
     return canvas.picture();
 }
@@ -49,10 +49,19 @@ picture::Picture glowParticle() {
     return canvas.picture();
 }
 
+picture::Picture glintParticle() {
+    Canvas canvas = Canvas::centred(64, 64);
+    canvas.fill(
+        {.paint =
+             radial({0xffffff, {0xffffff, 0.75}, {0xffffff, 0.3}, {0xffffff, 0.12}, {0xffffff, 0.04}, {0xffffff, 0}})});
+    canvas.draw(sparkle(32), {.paint = radial({0xffffff, {0xffffff, 0.9}, {0xffffff, 0.3}}), .blur = 0.5});
+    return canvas.picture();
+}
+
 picture::Picture starParticle() {
     Canvas canvas = Canvas::centred(64, 64);
-    canvas.draw(circle(15), haze({0xffffff, 0.6}, 5.5));
-    canvas.draw(sparkle(31) + sparkle(17).turned(45));
+    canvas.draw(circle(18), haze({0xffffff, 0.6}, 5));
+    canvas.draw(star(5, 24, 11, 1.5));
     return canvas.picture();
 }
 

@@ -53,6 +53,16 @@ void drawCaption(Canvas& canvas, const Shape& text, double size, const Ramp& ram
         {.paint = down(ramp), .bevel = size * 0.04, .relief = 0.5, .outline = size * 0.07, .elevation = size * 0.06});
 }
 
+void drawHeadline(Canvas& canvas, const Shape& letters, double size, Colour edge) {
+    constexpr Colour flank{0xa8500e};
+    const double unit = size / 100;
+    const Point step = Point{0.2, 0.85} * unit;
+    canvas.draw(letters.repeated(7, step), flat(edge).outlined(5.6 * unit, edge).raised(3.5 * unit));
+    canvas.draw(letters.repeated(6, step), flat(flank).outlined(1.3 * unit, flank));
+    canvas.draw(letters,
+                gold(3 * unit).painted(down({0xfffbe0, 0xfff0a0, 0xffd23c, 0xf29a1c})).outlined(1.1 * unit, 0xffe9a0));
+}
+
 void drawMedallion(Canvas& canvas, double radius, Colour colour) {
     const double inner = 0.87 * radius;
     canvas.draw(circle(radius), gold(0.07 * radius).outlined(0.035 * radius).raised(0.045 * radius));

@@ -30,6 +30,8 @@ Shape sunburst(int rays, double radius);
 void drawSparkle(Canvas& canvas, Point centre, double radius);
 /// Pale writing with the dark outline and shadow that make it readable on anything.
 void drawCaption(Canvas& canvas, const Shape& text, double size, const Ramp& ramp = {0xffffff, 0xffe9a8});
+/// Thick golden letters, `size` to the em, for names and headings.
+void drawHeadline(Canvas& canvas, const Shape& letters, double size, Colour edge = 0x3c1606);
 /// A glazed disc in a golden ring, on the origin.
 void drawMedallion(Canvas& canvas, double radius, Colour colour);
 /// A padlock about `height` high. Returns the middle of its body, which is left plain.

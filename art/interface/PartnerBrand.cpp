@@ -27,8 +27,7 @@ void drawNightStars(Canvas& canvas, Point area, int count, double largest) {
 }
 
 void drawName(Canvas& canvas, Point centre, double size) {
-    canvas.draw(script("Glimmora", size).at(centre),
-                gold(0.035 * size).outlined(0.065 * size, navyInk).raised(0.05 * size));
+    drawHeadline(canvas, script("Glimmora", size).at(centre), size, navyInk);
 }
 
 void drawTagline(Canvas& canvas, Point centre, double height) {
@@ -42,7 +41,7 @@ Picture productLogo() {
     canvas.draw(star(5, 38, 19, 2).at(0, -66), gold(20).faceted().outlined(2.5, navyInk).raised(3));
     canvas.draw(star(5, 19, 10, 1).turned(18).at(56, -52).mirrored(),
                 gold(10).faceted().outlined(2, navyInk).raised(2));
-    drawName(canvas, {0, 2}, 72);
+    drawName(canvas, {0, 0}, 70);
     drawTagline(canvas, {0, 64}, 38);
     return canvas.picture();
 }
@@ -60,7 +59,7 @@ Picture header() {
     canvas.draw(gem(Gem::emerald, 44).turned(-18).at(72, 84) + gem(Gem::ruby, 40).turned(18).at(470, 84) +
                     gem(Gem::amethyst, 32).turned(14).at(96, 136) + gem(Gem::sapphire, 34).turned(14).at(446, 134),
                 standing);
-    drawName(canvas, {270, 62}, 88);
+    drawName(canvas, {270, 58}, 88);
     drawTagline(canvas, {270, 127}, 32);
     drawSparkle(canvas, {140, 34}, 13);
     return canvas.picture();
@@ -89,7 +88,7 @@ void drawBonusBoard(Canvas& canvas) {
     canvas.draw(slab(156, 100, 616, 584, 44), gold(9).outlined(3, navyInk).raised(8));
     canvas.draw(slab(174, 118, 598, 566, 28), enamel(0x1a3596, 0).outlined(2, navyInk).sunk(8));
     drawRibbon(canvas, {bonusMiddle, 92}, 480, 84, colours::berry);
-    canvas.draw(script("Daily Bonus", 70).at(bonusMiddle, 94), gold(2.5).outlined(3).raised(3));
+    drawHeadline(canvas, script("Daily Bonus", 74).at(bonusMiddle, 90), 74);
 }
 
 /// The game writes the total, its caption, the day's win and the day over these, and circles the day's place.

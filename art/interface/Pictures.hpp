@@ -18,6 +18,7 @@ picture::Picture logo();
 picture::Picture promotionSplash();
 picture::Picture padlock();
 picture::Picture glowParticle();
+picture::Picture glintParticle();
 picture::Picture starParticle();
 
 // Wheel.cpp

@@ -6,24 +6,35 @@ namespace art::interface {
 namespace {
 
 using picture::Picture;
+using picture::Trim;
 
+constexpr double resolution = 2;
 constexpr Colour edge{0x1c1008};
 
-/// A thick tile with a raised rim. The game centres its label on the face, which is why the margins are uneven.
-Picture menuTile(int width, int height) {
-    const double left = 4, top = 2, right = width - 10, bottom = height - 18;
-    Canvas canvas(width, height);
-    canvas.draw(slab(left, top, right, bottom + 8, 10), plaster(0.6, 0.46, 3).outlined(2, edge).raised(3));
-    canvas.draw(slab(left, top, right, bottom, 10), plaster(1, 0.92, 2.5));
-    const Ramp glaze{0xcdbba2, 0xd2c0a6, 0xc0ac90, 0xa48e74, 0x97806a, 0xa48c72};
-    canvas.draw(slab(left + 5, top + 4.5, right - 5, bottom - 4.5, 5.5),
-                Style{.paint = down(glaze)}.outlined(1, 0x5c4c3c).sunk(1.2));
+/// A board with bowed ends and a raised rim. The game centres its label on the face, which is why the margins are
+/// uneven, and stretches the middle, which draws the flecks out into the grain of wood.
+Picture menuBoard(double width, double height, double bow) {
+    const double left = 3, top = 2, right = width - 8, bottom = height - 17;
+    const auto board = [&](double inset, double rounding) {
+        const double margin = inset + rounding, reach = (bottom - top) / 2 - margin;
+        const auto end = [&](double t) { return Point{right - margin - bow * t * t, (top + bottom) / 2 + reach * t}; };
+        Line half{{0.4 * width, bottom - margin}, {0.4 * width, top + margin}};
+        for (int step = -16; step <= 16; ++step)
+            half.push_back(end(step / 16.0));
+        return polygon(half, rounding).mirrored((left + right) / 2);
+    };
+    Canvas canvas(width, height, resolution);
+    canvas.draw(board(0, 7).repeated(8, {0, 1}), plaster(0.6, 0.42, 2).outlined(2, edge).raised(3));
+    canvas.draw(board(0, 7), plaster(1, 0.95, 2));
+    const Ramp glaze{0xdcd0c8, 0xd2c4bc, 0xbcaeac, 0xa09298, 0x8e8290, 0x9c8e94};
+    canvas.draw(board(5, 3),
+                Style{.paint = down(glaze), .grain = 0.13, .fleck = {5, 1.1}}.outlined(1.1, 0x4c3c38).sunk(1));
     return canvas.picture();
 }
 
 Picture smallButton(bool pressed) {
     const double top = pressed ? 4.5 : 1.5, bottom = pressed ? 43.5 : 40.5;
-    Canvas canvas(46, 48);
+    Canvas canvas(46, 48, resolution);
     canvas.draw(slab(2, top, 44, 45, 12), plaster(0.7, 0.52, 2).outlined(1.5, edge).raised(0.8));
     canvas.draw(slab(2, top, 44, bottom, 10.5), {.paint = plain(pressed ? 0xc8c8c8 : 0xffffff), .bevel = 2});
     const Ramp glaze = pressed ? Ramp{0x8c8c8c, 0xb0b0b0} : Ramp{0xf4f4f4, 0xeeeeee, 0xcccccc, 0xc4c4c4};
@@ -49,10 +60,10 @@ Picture panelBorder() {
 } // namespace
 
 void addSkins(picture::Atlas& atlas) {
-    atlas.add("mainMenuBtn_2x", menuTile(80, 86));
-    atlas.add("mainMenuBtnBig_2x", menuTile(56, 124));
-    atlas.add("menu-btn_2x", smallButton(false));
-    atlas.add("menu-btn-d_2x", smallButton(true));
+    atlas.add("mainMenuBtn_2x", menuBoard(80, 86, 8), Trim::no, resolution);
+    atlas.add("mainMenuBtnBig_2x", menuBoard(56, 124, 4), Trim::no, resolution);
+    atlas.add("menu-btn_2x", smallButton(false), Trim::no, resolution);
+    atlas.add("menu-btn-d_2x", smallButton(true), Trim::no, resolution);
     atlas.add("panel-border", panelBorder());
 }
 

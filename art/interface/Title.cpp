@@ -33,13 +33,6 @@ void drawBlossoms(Canvas& canvas) {
     }
 }
 
-void drawName(Canvas& canvas, std::string_view name) {
-    const Shape letters = script(name, 116, 400).at(0, -20);
-    canvas.draw(letters.repeated(7, {0.25, 1}), flat(0x3c1606).outlined(6.5, 0x3c1606).raised(4));
-    canvas.draw(letters.repeated(6, {0.25, 1}), flat(0xa8500e).outlined(1.5, 0xa8500e));
-    canvas.draw(letters, gold(3.5).painted(down({0xfffbe0, 0xfff0a0, 0xffd23c, 0xf29a1c})).outlined(1.3, 0xffe9a0));
-}
-
 } // namespace
 
 picture::Picture title(std::string_view name, std::string_view subtitle, int width) {
@@ -53,7 +46,7 @@ picture::Picture title(std::string_view name, std::string_view subtitle, int wid
     canvas.draw(cutout("mushroom", 48).turned(-8).at(-4, -86), figure(48));
     drawRibbon(canvas, {0, 55}, 290, 40, colours::berry);
     drawCaption(canvas, script(subtitle, 29, 266).at(0, 56), 20);
-    drawName(canvas, name);
+    drawHeadline(canvas, script(name, 116, 400).at(0, -20), 116);
     drawSparkle(canvas, {-150, -54}, 15);
     drawSparkle(canvas, {128, -30}, 10);
     return canvas.picture();

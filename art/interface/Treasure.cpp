@@ -162,8 +162,9 @@ void addGemFrames(picture::Atlas& atlas) {
         addFrames(atlas, 1 + static_cast<int>(kind), [&](Canvas& canvas, int frame) {
             const double degrees = turnAt(frame, 10);
             canvas.draw(gem(kind, 58, degrees), polish);
-            drawSparkle(canvas, {-11 + 12 * std::sin(radians(degrees)), -13},
-                        1 + 8 * std::pow(std::cos(radians(degrees)), 4));
+            const double facing = std::pow(std::cos(radians(degrees)), 4);
+            if (facing > 0.3)
+                drawSparkle(canvas, {-11 + 12 * std::sin(radians(degrees)), -13}, 9 * facing);
         });
     }
 }
