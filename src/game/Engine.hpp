@@ -85,6 +85,7 @@ private:
     void detectHost();
     void takeArtSet();
     void measureScreen();
+    void enterFullScreen();
     void applyViewPort();
     void queueAssets();
     void listenToApplication();

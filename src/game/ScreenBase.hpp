@@ -129,6 +129,10 @@ protected:
     double yRot = 0;
 
 private:
+    void onArrived();
+    void onDeactivated();
+    void onActivated();
+    void onConnectionLost();
     void startTurning();
 
     /// Owns the listeners to the application, which end when the screen leaves the stage.

@@ -15,9 +15,12 @@ Stage::~Stage() {
 }
 
 void Stage::setStageSize(int width, int height) {
+    if (width == stageWidth_ && height == stageHeight_)
+        return;
     stageWidth_ = width;
     stageHeight_ = height;
     requestRedraw();
+    dispatchEventWith(resize);
 }
 
 void Stage::setColor(Color color) {

@@ -8,6 +8,9 @@ namespace runtime::display {
 /// The root of the display tree. Its own position, scale and alpha are not used.
 class Stage : public Sprite, public core::Service<Stage> {
 public:
+    /// Dispatched on the stage when its size has changed.
+    static constexpr std::string_view resize = "resize";
+
     Stage(int width, int height, Color color = 0x000000);
     ~Stage() override;
 

@@ -1,0 +1,115 @@
+#include "game/hub/StartUp.hpp"
+
+#include "game/Config.hpp"
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/hub/Navigation.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/ui/ProgressBar.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "game/utils/DrawUtils.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/assets/AssetManager.hpp"
+#include "runtime/core/Capabilities.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/motion/FrameScheduler.hpp"
+
+#include <pugixml.hpp>
+
+namespace game::hub {
+namespace {
+
+using utils::DrawUtils;
+
+/// A screen whose height exceeds its width by less than this share counts as wide.
+constexpr double wideAspectLimit = 0.46;
+constexpr double fieldOfView = 0.75;
+/// For so many seconds the player sees the full bar.
+constexpr double pauseAfterLoading = 0.15;
+
+bool descriptorAsksForDepthAndStencil() {
+    pugi::xml_document descriptor;
+    descriptor.load_string(Capabilities::current().descriptor.c_str());
+    const pugi::xml_node window = descriptor.document_element().child("initialWindow");
+    return std::string_view(window.child_value("depthAndStencil")) == "true";
+}
+
+} // namespace
+
+void StartUp::run() {
+    root_.platform->trackScreenView("appStarted");
+    root_.wid = Engine::inst->wid;
+    root_.hei = Engine::inst->hei;
+    root_.aspectRatio = static_cast<double>(root_.hei) / root_.wid - 1;
+    root_.isWideDevice = root_.aspectRatio < wideAspectLimit;
+    log(fmt::format("aspectRatio {}", root_.aspectRatio));
+    Stage::current().setFieldOfView(fieldOfView);
+
+    root_.createBG();
+    showProgressBar();
+    if (root_.useTorvale)
+        Root::assets->enqueue(Engine::includesPath("torvale"));
+    Root::assets->loadQueue({this, &StartUp::onProgress});
+    Config::getInstance()->initParticlesXML();
+}
+
+void StartUp::showProgressBar() {
+    progressBar = root_.add<ui::ProgressBar>(static_cast<int>(root_.wid * 0.8), static_cast<int>(root_.hei * 0.02));
+    progressBar->setPosition((root_.wid - progressBar->width()) / 2, root_.hei * 0.85);
+    progressBar->setRatio(0);
+}
+
+void StartUp::onProgress(double ratio) {
+    progressBar->setRatio(ratio);
+    if (ratio == 1)
+        delayCall(pauseAfterLoading, {this, &StartUp::onLoaded}).survivesStopAll();
+}
+
+void StartUp::onLoaded() {
+    root_.removeChild(std::exchange(progressBar, nullptr), true);
+    appStart();
+}
+
+void StartUp::appStart() {
+    Config* config = Config::getInstance();
+    root_.getNumLevels();
+    root_.story_xml = Root::assets->getXml("story");
+    if (!Root::PAPER_TEX)
+        Root::PAPER_TEX = make<Texture>(config->GameBGTex);
+    config->readConfig(Root::assets);
+    root_.updateLevelVars();
+    root_.updateLevels();
+    initAds();
+    root_.initMapLevels();
+    appStart2();
+    checkDepthAndStencil();
+}
+
+void StartUp::initAds() {
+    const Config* config = Config::getInstance();
+    root_.showInterstitialAd = true;
+    log(fmt::format("Root | initAds - showPlatformAds: {}  - videoAwardsEnabled{}", root_.showPlatformAds,
+                    config->videoAwardsEnabled));
+    if (!root_.showPlatformAds || !config->videoAwardsEnabled || root_.isIOS)
+        return;
+    const std::string coins = std::to_string(config->videoAwardCost);
+    root_.platform->loadHelperRewardedAd("Want to Earn extra coins?", "Watch a short message and get a",
+                                         coins + " coins", "Earn " + coins + " Coins!");
+    root_.platform->loadSuccessRewardedAd("Level Complete", "3x coins earned!");
+}
+
+void StartUp::appStart2() {
+    root_.sound_mgr->playMenuMusic();
+    root_.navigation_->showScene(Page::MainMenu);
+}
+
+void StartUp::checkDepthAndStencil() {
+    if (descriptorAsksForDepthAndStencil())
+        return;
+    root_.addChild(DrawUtils::createQuadFromRect(Rect(0, 0, root_.wid, root_.hei), 0x000000, 0.8));
+    DrawUtils::createSmalLabel(&root_, root_.wid * 0.1, root_.hei * 0.4, root_.wid * 0.8,
+                               "Depth and stencil tag needs to be set to true in xml app descriptor",
+                               32 * Engine::SCALE);
+}
+
+} // namespace game::hub

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Prelude.hpp"
+
+namespace game::ui {
+class ProgressBar;
+}
+
+namespace game::hub {
+
+/// Takes the hub from the loading bar to the first screen.
+class StartUp : public Owner {
+public:
+    explicit StartUp(Root& root) : root_(root) {}
+
+    void run();
+
+private:
+    void showProgressBar();
+    void onProgress(double ratio);
+    void onLoaded();
+    void appStart();
+    void initAds();
+    /// Shows the first screen.
+    void appStart2();
+    void checkDepthAndStencil();
+
+    Root& root_;
+    Ref<ui::ProgressBar> progressBar;
+};
+
+} // namespace game::hub

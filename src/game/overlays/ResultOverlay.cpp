@@ -1,0 +1,59 @@
+#include "game/overlays/ResultOverlay.hpp"
+
+#include "game/Config.hpp"
+#include "game/Root.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/ui/CoinCounter.hpp"
+#include "game/ui/MenuButton.hpp"
+
+#include <fmt/core.h>
+
+namespace game::overlays {
+
+ResultOverlay::ResultOverlay(double a_panelBGAlpha)
+    : Overlay(a_panelBGAlpha),
+      isRewardedVideoAvailable(showPlatformAds && useCoins && config->lock_levels && platform->successAdReady()) {}
+
+ResultOverlay::~ResultOverlay() = default;
+
+void ResultOverlay::addCoinRows(int earned, double gap) {
+    tokensEarned = earned;
+    wonCoinsCounter = addMoneyLabel("Coins Earned:", earned, nextY);
+    moveBelow(wonCoinsCounter, gap);
+    totalCoinsCounter = addMoneyLabel("Coins Total:", Root::numTokens(), nextY);
+    moveBelow(totalCoinsCounter, gap);
+}
+
+bool ResultOverlay::offersVideoButton() const {
+    return config->ad_useAdVideoButtons && useCoins;
+}
+
+Ref<ui::MenuButton> ResultOverlay::createVideoButton(int width, int height, const std::string& caption) {
+    const std::string label =
+        fmt::format("{}<font color='{}'>{}</font>", caption, useSilver ? "#dedede" : "#fedf39", videoFactor * tokensEarned);
+    // The button is disabled while its video runs and after it has paid, so it pays once and can be tried again.
+    tripleScoreButton = make<ui::MenuButton>(width, height, label, buttonLabelSize,
+                                             Callback<const std::string&>{this, &ResultOverlay::tripleScoreAd}, true);
+    tripleScoreButton->setName("3xBonus");
+    tripleScoreButton->setEnabled(isRewardedVideoAvailable);
+    return tripleScoreButton;
+}
+
+void ResultOverlay::tripleScoreAd() {
+    if (tripleScoreButton)
+        tripleScoreButton->setEnabled(false);
+    rootInst->wallet().playVideoFor(hub::Wallet::Video::Success, videoFactor * tokensEarned,
+                                    {this, &ResultOverlay::onSuccessAdClosed});
+}
+
+void ResultOverlay::onSuccessAdClosed(bool awardGranted) {
+    if (awardGranted && wonCoinsCounter) {
+        const int bonus = videoFactor * tokensEarned;
+        wonCoinsCounter->setAmount(tokensEarned + bonus);
+        totalCoinsCounter->showCoinsRewardAnim(bonus);
+    }
+    if (!awardGranted && tripleScoreButton)
+        tripleScoreButton->setEnabled(true);
+}
+
+} // namespace game::overlays

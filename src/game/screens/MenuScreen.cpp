@@ -1,0 +1,72 @@
+#include "game/screens/MenuScreen.hpp"
+
+#include "game/Config.hpp"
+#include "game/Root.hpp"
+#include "game/ui/TokensButton.hpp"
+#include "game/utils/Garbage.hpp"
+#include "game/utils/log.hpp"
+
+namespace game::screens {
+
+MenuScreen::MenuScreen(int menuBtnCount, double menuHeighRatio)
+    : menuHeight(static_cast<int>(hei * menuHeighRatio)),
+      btnHeight((menuHeight - hMargin * (menuBtnCount + 1)) / (menuBtnCount == 0 ? 1 : menuBtnCount)) {
+    if (!showsCoinButton())
+        return;
+    coins_btn = add<ui::TokensButton>(Callback<>{this, &MenuScreen::showCoinsInfo});
+    coins_btn->setName("coinsBtn");
+    coins_btn->setPosition(margin / 4, margin / 4);
+}
+
+MenuScreen::~MenuScreen() = default;
+
+bool MenuScreen::showsCoinButton() const {
+    const Page page = rootInst->ScreenClass;
+    const bool pageHasNone = page == Page::Gallery || page == Page::CampaignComplete || page == Page::MiniGameWrapper;
+    return rootInst->useCoins && !pageHasNone && !rootInst->hideCoin4Debug;
+}
+
+void MenuScreen::showCoinsInfo() {
+    log("MenuScreen | showCoinsInfo");
+}
+
+void MenuScreen::showCoinsRewardAnimation() {
+    if (!coins_btn)
+        return;
+    log("Menu scren showCoinsRewardAnimation ");
+    const int balance = Root::numTokens();
+    rootInst->wallet().award(config->videoAwardCost);
+    // The award has made the button jump to the new balance, from which it must not count on.
+    coins_btn->coinCounter()->setAmount(balance);
+    coins_btn->showCoinsRewardAnim(config->videoAwardCost);
+}
+
+void MenuScreen::offset3DTranformClip() {
+    if (!buttonLevel)
+        return;
+    buttonLevel->setPivot(halfWid, halfHei);
+    buttonLevel->setPosition(halfWid, halfHei);
+}
+
+void MenuScreen::applyRotation() {
+    easeTowardsTilt(buttonLevel);
+}
+
+void MenuScreen::playEntrance(const std::vector<Tween>& tweens) {
+    anim.stop();
+    anim = Timeline::inFrames(this).stagger(tweens, Config::animStagger).survivesStopAll();
+}
+
+void MenuScreen::leave(Callback<> navigate) {
+    if (!anim)
+        return navigate();
+    anim.onReverseComplete(std::move(navigate)).reverse();
+}
+
+void MenuScreen::cleanUp() {
+    ScreenBase::cleanUp();
+    anim.stop();
+    utils::Garbage::empty();
+}
+
+} // namespace game::screens
