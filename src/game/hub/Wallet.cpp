@@ -1,5 +1,6 @@
 #include "game/hub/Wallet.hpp"
 
+#include "game/Prelude.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/storage/Transaction.hpp"

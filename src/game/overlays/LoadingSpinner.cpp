@@ -16,8 +16,8 @@ void LoadingSpinner::addRing() {
     const int side = static_cast<int>(wid * 0.6);
     const Rect square(static_cast<int>(wid * 0.2), (hei - side) / 2, side, side);
     ps = make<ui::TorvParticleAnim>(this, ui::TorvParticleAnim::DAILY_RETURN_BONUS);
-    ps->ps->maxRadius = (side + square.x) / 2;
-    ps->ps->minRadius = side / 2.0;
+    ps->ps->config.maxRadius = (side + square.x) / 2;
+    ps->ps->config.minRadius = side / 2.0;
     ps->renderDayDigit(square, false);
 }
 

@@ -3,12 +3,12 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/overlays/CoinsStatus.hpp"
 #include "game/overlays/LoadingSpinner.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/ui/CoinCounter.hpp"
 #include "game/ui/MenuButton.hpp"
 #include "game/utils/DrawUtils.hpp"
-#include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
 namespace game::overlays {
@@ -159,8 +159,8 @@ void Overlay::hideCrossPromoAd() {
         platform->hideCrossPromoAd();
 }
 
-void Overlay::showCoinsInfo(bool /*moveDown*/, Callback<> /*a_onClosed*/) {
-    log("Overlay | showCoinsInfo");
+void Overlay::showCoinsInfo(bool moveDown, Callback<> a_onClosed) {
+    add<CoinsStatus>(moveDown, std::move(a_onClosed));
 }
 
 void Overlay::showAvailableCoins() {
@@ -176,9 +176,9 @@ void Overlay::showCoinsRewardAnimation(int coinAmountAwarded, Callback<> onAnima
 
 ui::CoinCounter* Overlay::addMoneyLabel(const std::string& a_caption, int a_money, double a_yPos) {
     Sprite* row = contentLevel ? static_cast<Sprite*>(contentLevel) : this;
-    const auto caption =
-        DrawUtils::createMenuText(row, margin, a_yPos, wid / 2.0, fontsize * 2, a_caption, coinCaptionSize * scaleFactor,
-                                  config->freeHandItalicFont, medTextLeading, HAlign::Right);
+    const auto caption = DrawUtils::createMenuText(row, margin, a_yPos, wid / 2.0, fontsize * 2, a_caption,
+                                                   coinCaptionSize * scaleFactor, config->freeHandItalicFont,
+                                                   medTextLeading, HAlign::Right);
     const auto counter = row->add<ui::CoinCounter>(a_money, "", useSilver);
     counter->scaleToHeight(50 * scaleFactor);
     counter->setPosition(caption->x() + caption->width(), a_yPos);

@@ -2,6 +2,8 @@
 
 #include "game/Config.hpp"
 #include "game/Root.hpp"
+#include "game/overlays/CoinsStatus.hpp"
+#include "game/ui/CoinCounter.hpp"
 #include "game/ui/TokensButton.hpp"
 #include "game/utils/Garbage.hpp"
 #include "game/utils/log.hpp"
@@ -27,7 +29,7 @@ bool MenuScreen::showsCoinButton() const {
 }
 
 void MenuScreen::showCoinsInfo() {
-    log("MenuScreen | showCoinsInfo");
+    add<overlays::CoinsStatus>();
 }
 
 void MenuScreen::showCoinsRewardAnimation() {
