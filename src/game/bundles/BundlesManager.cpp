@@ -71,9 +71,7 @@ bool BundlesManager::forgetMissingFolders() {
         if (bundle.isDefault || bundle.status != BundleVO::UNPACKED || hasFolder(bundle))
             continue;
         log("The folder of the art set " + bundle.id + " is gone");
-        bundle.status = BundleVO::NOT_DOWNLOADED;
-        bundle.fileName.clear();
-        bundle.unpackFolder.clear();
+        bundle.markNotDownloaded();
         changed = true;
     }
     return changed;

@@ -2,6 +2,7 @@
 
 #include "game/Singleton.hpp"
 #include "game/bundles/BundleList.hpp"
+#include "runtime/core/Callback.hpp"
 #include "runtime/core/Object.hpp"
 #include "runtime/storage/Store.hpp"
 
@@ -11,9 +12,15 @@ class AssetManager;
 
 namespace game::bundles {
 
+class ArchiveDownload;
+class ZipManager;
+
 /// The art sets, which of them is selected, and the progress in each, kept in the store "bundles".
 class BundlesManager : public Singleton<BundlesManager>, public runtime::core::Owner {
 public:
+    using Progress = runtime::core::Callback<double>;
+    using Notice = runtime::core::Callback<>;
+
     static constexpr const char* PHASE_IDLE = "idle";
     static constexpr const char* PHASE_DOWNLOADING = "downloading";
     static constexpr const char* PHASE_UNPACKING = "unpacking";
@@ -43,6 +50,13 @@ public:
     void selectBundle(vo::BundleVO* bundle);
     void saveBundles();
 
+    /// The two steps that bring a set to the device; start neither unless `processPhase` is idle. A step that fails
+    /// shows an alert and calls `resetState`. A set whose archive is gone or damaged is then "not downloaded" again.
+    void downloadBundle(vo::BundleVO* bundle, Progress onProgress, Notice onFinished, Notice resetState);
+    void unpackBundle(vo::BundleVO* bundle, Progress onProgress, Notice onFinished, Notice resetState = {});
+    /// Abandons the running step, which calls back no more.
+    void closing();
+
 private:
     friend Singleton;
 
@@ -52,7 +66,27 @@ private:
     bool forgetMissingFolders();
     bool settleSelection();
 
+    // The two steps are in BundleSteps.cpp.
+    bool beginStep(const char* phase, vo::BundleVO* bundle, Notice onFinished, Notice resetState);
+    void onDownloaded(std::string& bytes);
+    void saveArchive(const std::string& bytes);
+    void onUnpacked();
+    void onUnpackingFailed(const std::exception& error);
+    void failDownload(const std::string& reason);
+    void failStep(const std::string& alert);
+
+    struct Step {
+        vo::BundleVO* bundle = nullptr;
+        Notice onFinished;
+        Notice resetState;
+        /// Owns the callbacks of the transfer and of the permission request.
+        runtime::core::Owner waiting;
+        runtime::core::Ref<ArchiveDownload> download;
+        runtime::core::Ref<ZipManager> zip;
+    };
+
     runtime::storage::Store store_{"bundles"};
+    Step step_;
 };
 
 } // namespace game::bundles

@@ -90,4 +90,10 @@ std::string BundleVO::downloadUrl() const {
     return redirected ? server + url.substr(localContentServer.size()) : url;
 }
 
+void BundleVO::markNotDownloaded() {
+    status = NOT_DOWNLOADED;
+    fileName.clear();
+    unpackFolder.clear();
+}
+
 } // namespace game::vo

@@ -32,6 +32,11 @@ struct BundleVO {
     std::filesystem::path folder() const;
     /// `url`, with the server of the setting "artSetServer" in place of the local content server.
     std::string downloadUrl() const;
+    /// What follows the last "/" of `url`.
+    std::string archiveName() const { return url.substr(url.rfind('/') + 1); }
+
+    /// Forgets the set's files and keeps the progress.
+    void markNotDownloaded();
 
     int idx;
     /// Names the set's folder.

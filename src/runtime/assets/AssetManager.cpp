@@ -24,22 +24,26 @@ void copyWithPrefix(const TextureAtlas::Regions& from, std::string_view prefix, 
         into.insert(*entry);
 }
 
+/// Sorted, so that the same file wins a name on every machine.
+std::set<fs::path> filesBelow(const fs::path& folder) {
+    std::set<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error) && !entry->path().filename().string().starts_with('.'))
+            files.insert(entry->path());
+    return files;
+}
+
 } // namespace
 
 AssetManager::AssetManager() = default;
 AssetManager::~AssetManager() = default;
 
 void AssetManager::enqueue(const fs::path& path) {
-    std::error_code error;
-    if (!fs::is_directory(path, error)) {
+    if (std::error_code ignored; fs::is_directory(path, ignored))
+        std::ranges::copy(filesBelow(path), std::back_inserter(queue_));
+    else
         queue_.push_back(path);
-        return;
-    }
-    std::set<fs::path> files; // sorted, so that the same file wins a name on every machine
-    for (fs::recursive_directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
-        if (entry->is_regular_file(error) && !entry->path().filename().string().starts_with('.'))
-            files.insert(entry->path());
-    queue_.insert(queue_.end(), files.begin(), files.end());
 }
 
 core::Handle AssetManager::loadQueue(core::Callback<double> onProgress) {
@@ -131,6 +135,25 @@ void AssetManager::removeTexture(const std::string& name) {
 
 void AssetManager::removeTextureAtlas(const std::string& name) {
     std::erase_if(atlases_, [&](const auto& entry) { return entry.first == name; });
+}
+
+void AssetManager::unloadFolder(const fs::path& folder) {
+    for (const fs::path& file : filesBelow(folder)) {
+        removeTexture(file.stem());
+        removeTextureAtlas(file.stem());
+        removeXml(file.stem());
+    }
+}
+
+void AssetManager::addAll(const AssetManager& other) {
+    for (const auto& [name, texture] : other.textures_)
+        addTexture(name, texture);
+    for (auto entry = other.atlases_.rbegin(); entry != other.atlases_.rend(); ++entry)
+        addTextureAtlas(entry->first, entry->second);
+    for (const auto& [name, xml] : other.xmls_)
+        addXml(name, xml);
+    for (const auto& [name, sound] : other.sounds_)
+        addSound(name, sound);
 }
 
 } // namespace runtime::assets

@@ -54,6 +54,11 @@ public:
     void removeTexture(const std::string& name);
     void removeTextureAtlas(const std::string& name);
     void removeXml(const std::string& name) { xmls_.erase(name); }
+    /// Removes the textures, atlases and documents that are named after the files below `folder`. Sounds stay.
+    void unloadFolder(const std::filesystem::path& folder);
+
+    /// Adds every asset of `other`, as if it had just been loaded here.
+    void addAll(const AssetManager& other);
 
 private:
     template <class T>

@@ -19,12 +19,16 @@ struct Request {
     std::size_t maxBytes = 8 << 20;
     /// The request fails after this many seconds without data.
     int idleTimeout = 30;
+    /// Further header lines, each as "Name: value".
+    std::vector<std::string> headers;
 };
 
 struct Response {
     /// Empty when the whole body came with a status of 200 to 299.
     std::string error;
     std::string body;
+    /// The HTTP status; 0 when there was no reply.
+    int status = 0;
 
     bool ok() const { return error.empty(); }
 };

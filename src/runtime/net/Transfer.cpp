@@ -32,6 +32,7 @@ Transfer::~Transfer() {
     curl_multi_remove_handle(multi_, easy_);
     curl_easy_cleanup(easy_);
     curl_multi_cleanup(multi_);
+    curl_slist_free_all(headers_);
 }
 
 void Transfer::configure() {
@@ -46,6 +47,9 @@ void Transfer::configure() {
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(request_.idleTimeout));
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request_.idleTimeout));
     curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    for (const std::string& line : request_.headers)
+        headers_ = curl_slist_append(headers_, line.c_str());
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
     if (!caFile_.empty())
         curl_easy_setopt(easy_, CURLOPT_CAINFO, caFile_.c_str()); // the system's folder of authorities still counts
     if (isLoopback(request_.url))
@@ -83,6 +87,7 @@ void Transfer::run() {
     const CURLcode result = message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
     if (response_.ok() && result != CURLE_OK)
         response_.error = curl_easy_strerror(result);
     else if (response_.ok() && status / 100 != 2)

@@ -33,6 +33,7 @@ private:
     Response response_;
     CURLM* multi_;
     CURL* easy_;
+    curl_slist* headers_ = nullptr;
     std::atomic<std::size_t> received_ = 0;
     std::atomic<std::size_t> total_ = 0;
     std::atomic<bool> abandoned_ = false;

@@ -52,6 +52,17 @@ void writeAtomically(const std::filesystem::path& file, std::string_view bytes) 
     syncFolder(file.parent_path());
 }
 
+void writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int failure = descriptor >= 0 && writeAll(descriptor, bytes) ? 0 : errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (failure != 0)
+        throw std::system_error(failure, std::generic_category(), file.string());
+    syncFolder(file.parent_path());
+}
+
 bool isPlainFileName(std::string_view name) {
     const auto forbidden = [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; };
     return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, forbidden);

@@ -13,6 +13,10 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
 /// Throws `std::system_error`.
 void writeAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Writes over `file` in place, never through a link, and creates missing folders. The file is on disk when this
+/// returns. Throws `std::system_error`.
+void writeDurably(const std::filesystem::path& file, std::string_view bytes);
+
 /// Whether `name` names something directly inside a folder: not empty, no separator, neither "." nor "..".
 bool isPlainFileName(std::string_view name);
 

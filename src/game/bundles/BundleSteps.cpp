@@ -1,0 +1,133 @@
+#include "game/bundles/BundlesManager.hpp"
+
+#include "game/Root.hpp"
+#include "game/bundles/ArchiveDownload.hpp"
+#include "game/bundles/ZipManager.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/core/Folders.hpp"
+#include "runtime/host/System.hpp"
+#include "runtime/storage/Files.hpp"
+
+namespace game::bundles {
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::storage::isPlainFileName;
+using vo::BundleVO;
+
+constexpr const char* downloadAlert = "Selected game could not be loaded, server might be down or internet connection "
+                                      "was interupted. Please try again later.";
+constexpr const char* permissionAlert = "Can't continue without permissions to access to storage.";
+
+std::string writeAlert(const std::exception& error) {
+    return std::string("IO ERROR ") + error.what();
+}
+
+fs::path temporaryFolder() {
+    return Folders::current().documents / "temp_games_bundles";
+}
+
+fs::path archiveOf(const BundleVO& bundle) {
+    return temporaryFolder() / bundle.archiveName();
+}
+
+} // namespace
+
+void BundlesManager::downloadBundle(BundleVO* bundle, Progress onProgress, Notice onFinished, Notice resetState) {
+    if (!beginStep(PHASE_DOWNLOADING, bundle, std::move(onFinished), std::move(resetState)))
+        return;
+    step_.download = make<ArchiveDownload>(bundle->downloadUrl(), bundle->fileSize,
+                                           ArchiveDownload::Listener{std::move(onProgress),
+                                                                     {this, &BundlesManager::onDownloaded},
+                                                                     {this, &BundlesManager::failDownload}});
+}
+
+void BundlesManager::unpackBundle(BundleVO* bundle, Progress onProgress, Notice onFinished, Notice resetState) {
+    if (!beginStep(PHASE_UNPACKING, bundle, std::move(onFinished), std::move(resetState)))
+        return;
+    bundle->unpackFolder = bundle->folder();
+    step_.zip = make<ZipManager>();
+    step_.zip->onError = {this, &BundlesManager::onUnpackingFailed};
+    step_.zip->unzipDirectory(archiveOf(*bundle), bundle->folder(), {this, &BundlesManager::onUnpacked}, false,
+                              std::move(onProgress));
+}
+
+void BundlesManager::closing() {
+    step_.waiting.endOwned();
+    if (step_.download)
+        step_.download->stop();
+    if (step_.zip)
+        step_.zip->stop();
+    processPhase = PHASE_IDLE;
+}
+
+/// False when the set is refused: its id and its archive's name become paths.
+bool BundlesManager::beginStep(const char* phase, BundleVO* bundle, Notice onFinished, Notice resetState) {
+    closing();
+    processPhase = phase;
+    step_.bundle = bundle;
+    step_.onFinished = std::move(onFinished);
+    step_.resetState = std::move(resetState);
+    const bool plain = isPlainFileName(bundle->id) && isPlainFileName(bundle->archiveName());
+    if (!plain)
+        failDownload("its id or its archive's name is not a plain file name");
+    return plain;
+}
+
+void BundlesManager::onDownloaded(std::string& bytes) {
+    auto& system = runtime::host::System::current();
+    if (system.hasStoragePermission())
+        return saveArchive(bytes);
+    const auto onAnswer = [this, archive = std::move(bytes)](bool granted) {
+        granted ? saveArchive(archive) : failStep(permissionAlert);
+    };
+    system.requestStoragePermission({&step_.waiting, onAnswer});
+}
+
+void BundlesManager::saveArchive(const std::string& bytes) {
+    BundleVO& bundle = *step_.bundle;
+    try {
+        runtime::storage::writeAtomically(archiveOf(bundle), bytes);
+    } catch (const std::system_error& error) {
+        return failStep(writeAlert(error));
+    }
+    bundle.status = BundleVO::DOWNLOADED;
+    bundle.fileName = bundle.archiveName();
+    saveBundles();
+    processPhase = PHASE_IDLE;
+    step_.onFinished();
+}
+
+void BundlesManager::onUnpacked() {
+    // Stored before the archive goes, so that a kill in between costs no second download.
+    step_.bundle->status = BundleVO::UNPACKED;
+    saveBundles();
+    std::error_code ignored;
+    fs::remove_all(temporaryFolder(), ignored);
+    processPhase = PHASE_IDLE;
+    step_.onFinished();
+}
+
+void BundlesManager::onUnpackingFailed(const std::exception& error) {
+    if (!dynamic_cast<const runtime::storage::ZipError*>(&error))
+        return failStep(writeAlert(error));
+    step_.bundle->markNotDownloaded();
+    saveBundles();
+    std::error_code ignored;
+    fs::remove(archiveOf(*step_.bundle), ignored);
+    fs::remove_all(step_.bundle->folder(), ignored);
+    failDownload(error.what());
+}
+
+void BundlesManager::failDownload(const std::string& reason) {
+    log("The art set " + step_.bundle->id + " could not be loaded: " + reason);
+    failStep(downloadAlert);
+}
+
+void BundlesManager::failStep(const std::string& alert) {
+    Root::inst->showAlert(alert);
+    processPhase = PHASE_IDLE;
+    step_.resetState();
+}
+
+} // namespace game::bundles
