@@ -1,5 +1,13 @@
 #include "game/hub/PageTable.hpp"
 
+#include "game/screens/CampaignComplete.hpp"
+#include "game/screens/Credits.hpp"
+#include "game/screens/GameDifficulty.hpp"
+#include "game/screens/GamePlayMode.hpp"
+#include "game/screens/LevelSelect.hpp"
+#include "game/screens/MainMenu.hpp"
+#include "game/screens/MiniGames.hpp"
+#include "game/screens/OverlayScreen.hpp"
 #include "runtime/display/Sprite.hpp"
 
 namespace game::hub {
@@ -20,16 +28,16 @@ struct Entry {
 
 // clang-format off
 constexpr Entry pages[] = {
-    {Page::MainMenu, "MainMenu", "mainMenu"},
-    {Page::GameDifficulty, "GameDifficulty", "difficulty"},
-    {Page::GamePlayMode, "GamePlayMode", "playMode"},
-    {Page::LevelSelect, "LevelSelect", "levels"},
+    {Page::MainMenu, "MainMenu", "mainMenu", screen<screens::MainMenu>},
+    {Page::GameDifficulty, "GameDifficulty", "difficulty", screen<screens::GameDifficulty>},
+    {Page::GamePlayMode, "GamePlayMode", "playMode", screen<screens::GamePlayMode>},
+    {Page::LevelSelect, "LevelSelect", "levels", screen<screens::LevelSelect>},
 
     {Page::Map, "Map", "map"},
 
     {Page::Game, "Game", "game"},
 
-    {Page::CampaignComplete, "CampaignComplete", ""},
+    {Page::CampaignComplete, "CampaignComplete", "", screen<screens::CampaignComplete>},
 
     {Page::DailyReward, "DailyReward", "dailyReward"},
 
@@ -37,11 +45,11 @@ constexpr Entry pages[] = {
     {Page::Gallery3D, "Gallery3D", "gallery"},
     {Page::Wallpapers, "Wallpapers", "wallpapers"},
 
-    {Page::MiniGames, "MiniGames", "minigames"},
+    {Page::MiniGames, "MiniGames", "minigames", screen<screens::MiniGames>},
     {Page::MiniGameWrapper, "MiniGameWrapper", "mini_game"},
 
-    {Page::Credits, "Credits", "credits"},
-    {Page::OverlayScreen, "OverlayScreen", ""},
+    {Page::Credits, "Credits", "credits", screen<screens::Credits>},
+    {Page::OverlayScreen, "OverlayScreen", "", screen<screens::OverlayScreen>},
 
     {Page::TorvStartupFirst, "TorvStartupFirst", "torvStartupFirst"},
     {Page::TorvHome, "TorvHome", "torv_home"},

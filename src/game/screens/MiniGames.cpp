@@ -94,10 +94,4 @@ void MiniGames::leave(Callback<> step) {
     anim.onReverseComplete(std::move(step)).reverse();
 }
 
-void MiniGames::cleanUp() {
-    Overlay::cleanUp();
-    anim.stop();
-    removeChildren(true);
-}
-
 } // namespace game::screens

@@ -21,7 +21,6 @@ public:
 protected:
     void createContent() override;
     void close() override;
-    void cleanUp() override;
 
 private:
     void addGameButton(const std::string& id, const char* label);

@@ -1,0 +1,43 @@
+#include "game/screens/OverlayScreen.hpp"
+
+#include "game/Root.hpp"
+#include "game/overlays/CoinsStatus.hpp"
+#include "game/overlays/LotteryUnavailable.hpp"
+#include "game/overlays/MoreHintsOverlay.hpp"
+#include "game/overlays/QuitConfirmationOverlay.hpp"
+#include "game/overlays/StoryOverlay.hpp"
+#include "game/overlays/TokensLevelUnlock.hpp"
+
+namespace game::screens {
+
+namespace {
+
+using namespace overlays;
+
+/// Null for an id that names no overlay. No callback does anything.
+Ref<Node> previewOf(const std::string& id) {
+    if (id == "quit")
+        return make<QuitConfirmationOverlay>(nullptr);
+    if (id == "slotUnavail")
+        return make<LotteryUnavailable>();
+    if (id == "coinsInfo")
+        return make<CoinsStatus>();
+    if (id == "unlockLev")
+        return make<TokensLevelUnlock>();
+    if (id == "unlock")
+        return make<TokensGenericUnlock>(TokensGenericUnlock::UNLOCK_ART_GALLERY, Purchase{[] {}});
+    if (id == "story")
+        return make<StoryOverlay>();
+    if (id == "moreHints")
+        return make<MoreHintsOverlay>(nullptr, false);
+    return nullptr;
+}
+
+} // namespace
+
+OverlayScreen::OverlayScreen() : MenuScreen(3, 0.58) {
+    rootInst->createBG();
+    addChild(previewOf(overlayID));
+}
+
+} // namespace game::screens

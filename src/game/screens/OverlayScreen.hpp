@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/hub/PageTable.hpp"
+#include "game/screens/MenuScreen.hpp"
+
+namespace game::screens {
+
+/// A preview of one overlay over the plain background: the page of every id that has no page of its own.
+class OverlayScreen : public MenuScreen {
+public:
+    static inline std::string& overlayID = hub::previewedOverlayID;
+
+    OverlayScreen();
+};
+
+} // namespace game::screens
