@@ -28,6 +28,7 @@ private:
     using Matrix = std::array<std::array<float, 4>, 3>;
     static constexpr Matrix identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
 
+    static Matrix saturated(float factor);
     void concat(const Matrix& next);
 
     Matrix matrix_ = identity;

@@ -10,8 +10,9 @@ void Filter::clearCache() {
 }
 
 void Filter::changed() {
+    settingsChanged_ = true;
     for (Node* user : users_)
-        user->requestRedraw();
+        user->redrawParent();
 }
 
 } // namespace runtime::display

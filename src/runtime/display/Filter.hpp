@@ -17,8 +17,8 @@ class Node;
 /// Changes the picture of the node that it is set on, descendants included. Distances are in stage pixels.
 class Filter : public core::Object {
 public:
-    /// Keeps the output from frame to frame. It is made again only when the content or the filter changes, or the node
-    /// does more than slide.
+    /// The output is kept until the content or the filter changes or the node moves. A cached one is also kept while
+    /// the node only slides.
     void cache() { cached_ = true; }
     void clearCache();
     bool isCached() const { return cached_; }
@@ -48,6 +48,7 @@ private:
     std::vector<Node*> users_;
     std::shared_ptr<Output> output_;
     bool cached_ = false;
+    bool settingsChanged_ = false;
 };
 
 } // namespace runtime::display

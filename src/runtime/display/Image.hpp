@@ -43,6 +43,7 @@ private:
         bool tiled;
     };
 
+    void renderStyled(render::Painter& painter) const;
     void renderGrid(render::Painter& painter) const;
 
     core::Ref<render::Texture> texture_;

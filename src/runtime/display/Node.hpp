@@ -162,7 +162,8 @@ protected:
         render::Vector3 camera;
     };
 
-    /// Draws the content in the node's own space. It must not change the tree.
+    /// Draws the content in the node's own space, and leaves the painter's state as it was. It must not change the
+    /// tree, and is not called for a container.
     virtual void render(render::Painter&) {}
     /// Around all that `render` draws, which may reach beyond the bounds.
     virtual core::Rect paintedBounds() const { return localBounds(); }

@@ -1,5 +1,7 @@
 #include "runtime/display/Quad.hpp"
 
+#include "runtime/render/Painter.hpp"
+
 #include <algorithm>
 
 namespace runtime::display {
@@ -35,7 +37,9 @@ void Quad::readjustSize(double width, double height) {
     boundsChanged();
 }
 
-void Quad::render(render::Painter&) {}
+void Quad::render(render::Painter& painter) {
+    painter.drawQuad(render::Texture::Edges(0, 0, width_, height_), corners_);
+}
 
 void Quad::setCorner(int corner, std::uint32_t argb) {
     if (std::exchange(corners_[corner], argb) != argb)

@@ -130,8 +130,6 @@ void Sprite::dispose() {
     Node::dispose();
 }
 
-void Sprite::render(render::Painter&) {}
-
 core::Rect Sprite::boundsSeenIn(const View& view) const {
     const render::Matrix3D& matrix = view.transform;
     const bool upright = matrix.xAxis.y == 0 && matrix.xAxis.z == 0 && matrix.yAxis.x == 0 && matrix.yAxis.z == 0;

@@ -57,7 +57,6 @@ public:
     void dispose() override;
 
 protected:
-    void render(render::Painter& painter) override;
     core::Rect boundsSeenIn(const View& view) const override;
 
 private:

@@ -45,6 +45,8 @@ public:
     Node* hitTest(core::Point point) override;
 
 private:
+    friend class TreePainter;
+
     static void settle(Node& node);
 
     core::Ref<Sprite> nativeLayer_;

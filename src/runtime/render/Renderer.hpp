@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Bitmap.hpp"
+#include "runtime/core/Geometry.hpp"
 
 #include <memory>
 
@@ -38,6 +39,8 @@ public:
     int drawCalls() const;
 
 private:
+    void paint(display::Stage& stage, core::Point scale);
+
     std::unique_ptr<Painter> painter_;
 };
 

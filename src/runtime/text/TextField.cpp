@@ -1,5 +1,6 @@
 #include "runtime/text/TextField.hpp"
 
+#include "runtime/render/Painter.hpp"
 #include "runtime/text/GlyphMesh.hpp"
 #include "runtime/text/Html.hpp"
 #include "runtime/text/Utf8.hpp"
@@ -55,7 +56,34 @@ std::optional<std::string> TextField::shownText() const {
     return html_ ? encodeUtf8(styledText().characters()) : text_;
 }
 
-void TextField::render(render::Painter&) {}
+void TextField::render(render::Painter& painter) {
+    const core::Rect bounds = paintedBounds();
+    if (!painter.projection.boundsOf(bounds).intersects(painter.state().clip.rect()))
+        return;
+    if (border_)
+        renderBorder(painter);
+    if (!mesh_)
+        mesh_ = std::make_unique<GlyphMesh>();
+    mesh_->draw(painter, layout(), glow_);
+}
+
+core::Rect TextField::paintedBounds() const {
+    // Flourishes and slanted letters reach beyond their lines.
+    constexpr double overhang = 0.3;
+    const double lineHeight = textBounds().height / std::max(layout().lineCount, 1);
+    const double margin = overhang * lineHeight + (glow_ ? glow_->blur / 2 : 0) + 1;
+    const core::Rect letters = textBounds().inflated(margin, margin);
+    return border_ ? letters.united(localBounds()) : letters;
+}
+
+void TextField::renderBorder(render::Painter& painter) const {
+    using Edges = render::Texture::Edges;
+    const auto colors = render::Painter::allOver(0xFF000000 | borderColor_.value_or(format_.color));
+    const float right = localBounds().width, bottom = localBounds().height;
+    for (const Edges& side : {Edges{0, 0, right, 1}, Edges{0, bottom - 1, right, bottom}, Edges{0, 1, 1, bottom - 1},
+                              Edges{right - 1, 1, right, bottom - 1}})
+        painter.drawQuad(side, colors);
+}
 
 void TextField::invalidate() {
     layout_.reset();

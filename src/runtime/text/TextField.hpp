@@ -53,6 +53,7 @@ public:
 
 protected:
     void render(render::Painter& painter) override;
+    core::Rect paintedBounds() const override;
 
 private:
     template <class T>
@@ -64,6 +65,7 @@ private:
     }
 
     void invalidate();
+    void renderBorder(render::Painter& painter) const;
     StyledText styledText() const;
 
     std::string text_;

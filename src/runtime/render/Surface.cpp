@@ -1,0 +1,146 @@
+#include "runtime/render/Surface.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace runtime::render {
+namespace {
+
+constexpr int mostVertices = 4 * Device::mostQuads;
+
+void clearTo(std::optional<std::uint32_t> color) {
+    const auto channel = [&](int shift) { return (color.value_or(0) >> shift & 0xFF) / 255.0f; };
+    glColorMask(true, true, true, true);
+    glClearColor(channel(16), channel(8), channel(0), color ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+Surface::Surface(Device& device) : device_(device), vertices_(std::make_unique_for_overwrite<Vertex[]>(mostVertices)) {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &stencilBuffer_);
+}
+
+Surface::~Surface() {
+    glDeleteRenderbuffers(1, &stencilBuffer_);
+    glDeleteFramebuffers(1, &framebuffer_);
+}
+
+void Surface::begin(const Viewport& viewport, std::uint32_t color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    reset(viewport, nullptr, 0x000000);
+    if (color != 0x000000) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+        clearTo(color);
+    }
+}
+
+void Surface::begin(const Layer& layer, std::optional<std::uint32_t> color) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.storage().bind(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    reset({0, 0, layer.width(), layer.height()}, &layer, color);
+}
+
+void Surface::reset(const Viewport& viewport, const Layer* layer, std::optional<std::uint32_t> color) {
+    viewport_ = viewport;
+    layer_ = layer;
+    opaque_ = color.has_value();
+    stencilReady_ = false;
+    state_ = {area()};
+    next_ = vertices_.get();
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(color);
+}
+
+void Surface::setState(const DrawState& state) {
+    state_ = state;
+    limit_ = vertices_.get();
+}
+
+void Surface::prepare(Binding texture) {
+    lastTexture_ = texture;
+    if (texture.storage && texture.smoothing == Smoothing::Trilinear && !texture.storage->hasMipmaps())
+        texture.smoothing = Smoothing::Bilinear;
+
+    const auto slot = [&] { return std::ranges::find(batchTextures_, texture) - batchTextures_.begin(); };
+    const bool slotsFull = texture.storage && slot() == Program::mostTextures;
+    if (state_ != batchState_ || slotsFull || next_ == vertices_.get() + mostVertices)
+        flush();
+
+    if (!texture.storage)
+        batchHasPlain_ = true;
+    else if (slot() == std::ssize(batchTextures_))
+        batchTextures_.push_back(texture);
+    slotOffset_ = texture.storage ? 2.0f * slot() : -2.0f;
+    batchState_ = state_;
+    limit_ = vertices_.get() + mostVertices;
+}
+
+void Surface::flush() {
+    if (next_ != vertices_.get()) {
+        bind(batchState_);
+        const Program::Parameter threshold[] = {{batchState_.threshold}};
+        device_.quadProgram(static_cast<int>(batchTextures_.size()), batchHasPlain_, batchState_.threshold >= 0)
+            .use(view(), threshold);
+        device_.draw({vertices_.get(), next_}, batchTextures_);
+    }
+    next_ = limit_ = vertices_.get();
+    batchTextures_.clear();
+    batchHasPlain_ = false;
+}
+
+void Surface::process(const Pass& pass, const Layer& input) {
+    const float right = viewport_.width, bottom = viewport_.height;
+    const Vertex corners[] = {{0, 0, 1}, {right, 0, 1}, {0, bottom, 1}, {right, bottom, 1}};
+    const Binding textures[] = {{&input.storage()}, {pass.second ? pass.second : &input.storage()}};
+    bind({area()});
+    glDisable(GL_BLEND);
+    device_.passProgram(pass.shader).use(view(), pass.parameters);
+    device_.draw(corners, textures);
+}
+
+core::Bitmap Surface::read() {
+    flush();
+    core::Bitmap bitmap(viewport_.width, viewport_.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void Surface::bind(const DrawState& state) {
+    glBindFramebuffer(GL_FRAMEBUFFER, layer_ ? framebuffer_ : 0);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glDisable(GL_SCISSOR_TEST);
+    if ((state.stencil != DrawState::Stencil::Test || state.maskDepth > 0) && !std::exchange(stencilReady_, true))
+        clearStencil();
+    if (const PixelRect& clip = state.clip; clip != area()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport_.x + clip.left, viewport_.y + (layer_ ? clip.top : viewport_.height - clip.bottom),
+                  clip.width(), clip.height());
+    }
+    device_.apply(state, opaque_);
+}
+
+void Surface::clearStencil() {
+    if (layer_) {
+        const std::pair size(layer_->storage().width(), layer_->storage().height());
+        glBindRenderbuffer(GL_RENDERBUFFER, stencilBuffer_);
+        if (std::exchange(stencilSize_, size) != size)
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.first, size.second);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencilBuffer_);
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+// A layer's first row is its top one, as in every texture. The window's first row is at the bottom.
+Program::Parameter Surface::view() const {
+    const float down = layer_ ? 1 : -1;
+    return {2.0f / viewport_.width, 2 * down / viewport_.height, -1, -down};
+}
+
+} // namespace runtime::render

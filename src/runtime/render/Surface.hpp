@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/render/Device.hpp"
+#include "runtime/render/Layer.hpp"
+#include "runtime/render/Renderer.hpp"
+
+namespace runtime::render {
+
+/// One step of a filter. Its shader defines `vec4 filtered(vec2 pixel)`, and may call `first(pixel)` and
+/// `second(pixel)` for the colours of its two inputs and read `parameters`.
+struct Pass {
+    const char* shader;
+    std::array<Program::Parameter, 4> parameters{};
+    TextureStorage* second = nullptr;
+};
+
+inline Program::Parameter parameter(double x, double y = 0, double z = 0, double w = 0) {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(w)};
+}
+
+/// The window or a layer while it is being drawn into, with the quads that wait for their draw call. They go when
+/// one comes that needs another state, or a texture for which no slot is left.
+class Surface {
+public:
+    explicit Surface(Device& device);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    /// These fill the surface with a colour, 0xRRGGBB. A layer without one is transparent.
+    void begin(const Viewport& viewport, std::uint32_t color);
+    void begin(const Layer& layer, std::optional<std::uint32_t> color = {});
+
+    /// For the quads that follow.
+    const DrawState& state() const { return state_; }
+    void setState(const DrawState& state);
+
+    /// Room for the four vertices of a quad. Their `u` must be raised by `slotOffset`.
+    Vertex* addQuad(Binding texture) {
+        if (texture != lastTexture_ || next_ >= limit_) [[unlikely]]
+            prepare(texture);
+        return std::exchange(next_, next_ + 4);
+    }
+    float slotOffset() const { return slotOffset_; }
+
+    void flush();
+    /// Fills the surface with the output of a pass.
+    void process(const Pass& pass, const Layer& input);
+    core::Bitmap read();
+
+    PixelRect area() const { return {0, 0, viewport_.width, viewport_.height}; }
+
+private:
+    void reset(const Viewport& viewport, const Layer* layer, std::optional<std::uint32_t> color);
+    void prepare(Binding texture);
+    void bind(const DrawState& state);
+    void clearStencil();
+    Program::Parameter view() const;
+
+    Vertex* next_ = nullptr;
+    Vertex* limit_ = nullptr; // the start of the vertices when the next quad must be prepared for
+    Binding lastTexture_;
+    float slotOffset_ = 0;
+    DrawState state_;
+
+    Device& device_;
+    std::unique_ptr<Vertex[]> vertices_;
+    DrawState batchState_;
+    std::vector<Binding> batchTextures_;
+    bool batchHasPlain_ = false;
+
+    Viewport viewport_;
+    const Layer* layer_ = nullptr;
+    bool opaque_ = false;
+    bool stencilReady_ = false;
+    unsigned framebuffer_ = 0;
+    unsigned stencilBuffer_ = 0;
+    std::pair<int, int> stencilSize_;
+};
+
+} // namespace runtime::render
