@@ -1,13 +1,16 @@
 #include "game/hub/PageTable.hpp"
 
+#include "game/overlays/DailyReward.hpp"
 #include "game/screens/CampaignComplete.hpp"
 #include "game/screens/Credits.hpp"
+#include "game/screens/Gallery3D.hpp"
 #include "game/screens/GameDifficulty.hpp"
 #include "game/screens/GamePlayMode.hpp"
 #include "game/screens/LevelSelect.hpp"
 #include "game/screens/MainMenu.hpp"
 #include "game/screens/MiniGames.hpp"
 #include "game/screens/OverlayScreen.hpp"
+#include "game/screens/Wallpapers.hpp"
 #include "runtime/display/Sprite.hpp"
 
 namespace game::hub {
@@ -39,11 +42,11 @@ constexpr Entry pages[] = {
 
     {Page::CampaignComplete, "CampaignComplete", "", screen<screens::CampaignComplete>},
 
-    {Page::DailyReward, "DailyReward", "dailyReward"},
+    {Page::DailyReward, "DailyReward", "dailyReward", screen<overlays::DailyReward>},
 
     {Page::Gallery, "Gallery", ""},
-    {Page::Gallery3D, "Gallery3D", "gallery"},
-    {Page::Wallpapers, "Wallpapers", "wallpapers"},
+    {Page::Gallery3D, "Gallery3D", "gallery", screen<screens::Gallery3D>},
+    {Page::Wallpapers, "Wallpapers", "wallpapers", screen<screens::Wallpapers>},
 
     {Page::MiniGames, "MiniGames", "minigames", screen<screens::MiniGames>},
     {Page::MiniGameWrapper, "MiniGameWrapper", "mini_game"},

@@ -2,15 +2,13 @@
 
 #include "game/overlays/Dialog.hpp"
 
-namespace runtime::display {
-class ParticleSystem;
-}
 namespace game::ui {
 class MenuButton;
 }
 namespace game::ui::wheelsoffortune {
 class Wheel;
-}
+struct WOFResultVO;
+} // namespace game::ui::wheelsoffortune
 
 namespace game::overlays {
 
@@ -30,7 +28,7 @@ protected:
     void cleanUp() override;
 
 private:
-    struct WOFResultVO;
+    using WOFResultVO = ui::wheelsoffortune::WOFResultVO;
 
     void onSpinPressed();
     void settleSpin();
@@ -39,21 +37,19 @@ private:
     void showResult();
     void showExtraSpin();
     void showCoinsWon();
-    void startShower();
-    void sendPrizeToBalance();
+    void blinkResult(int halves, double seconds, Ease ease, Callback<> afterwards);
     void resetScreen();
     void returnWheel(double delay);
     void bringBackButton(double delay);
     const char* buttonLabel() const;
 
     bool fromMainMenu;
-    int spinsLeft_ = 1;
+    int spinsLeft_;
     const WOFResultVO* prize_ = nullptr;
     Ref<ui::wheelsoffortune::Wheel> wheel_;
     double wheelRestY_ = 0;
     Ref<ui::MenuButton> spinButton_;
     Ref<Sprite> resultArea_;
-    Ref<ParticleSystem> shower_;
 };
 
 } // namespace game::overlays

@@ -57,7 +57,6 @@ protected:
 
 private:
     bool affordable() const;
-    bool busy() const { return closing_ || rewarding_; }
 
     void addTitle(const std::string& text, double size);
     void showBuyView();
@@ -83,6 +82,8 @@ private:
     Ref<Sprite> viewLevel;
     std::vector<Ref<ui::MenuButton>> buttons_;
     Ref<ui::IconButton> closeButton_;
+    /// The first from when the entrance turns back, the second from when the fade begins.
+    bool leaving_ = false;
     bool closing_ = false;
     bool rewarding_ = false;
     bool paid_ = false;

@@ -201,6 +201,11 @@ void LocalStorage::setHintsLeft(int count) {
     save("hintsLeft", hintsLeft_, count);
 }
 
+void LocalStorage::addHints(int count) {
+    if (hintsLeft_ != unlimitedHints)
+        setHintsLeft(hintsLeft_ + count);
+}
+
 void LocalStorage::recordHintAvailableDate() {
     save("hintAvailDate", hintAvailDate, now() + freeHintWaitMs);
 }

@@ -63,6 +63,8 @@ public:
 
     int hintsLeft() const { return hintsLeft_; }
     void setHintsLeft(int count);
+    /// Unlimited hints stay unlimited.
+    void addHints(int count);
     /// When a free hint is due again.
     std::optional<std::int64_t> hintAvailDate;
     void recordHintAvailableDate();

@@ -47,6 +47,19 @@ void tracePolygon(cairo_t* context, std::span<const core::Point> corners) {
     cairo_close_path(context);
 }
 
+void traceRoundedRect(cairo_t* context, const core::Rect& rect, CornerRadii radii) {
+    const auto corner = [&](double x, double y, double radius, int quarter) {
+        radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
+        cairo_arc(context, x == rect.x ? x + radius : x - radius, y == rect.y ? y + radius : y - radius, radius,
+                  quarter * quarterTurn, (quarter + 1) * quarterTurn);
+    };
+    corner(rect.right(), rect.bottom(), radii.bottomRight, 0);
+    corner(rect.x, rect.bottom(), radii.bottomLeft, 1);
+    corner(rect.x, rect.y, radii.topLeft, 2);
+    corner(rect.right(), rect.y, radii.topRight, 3);
+    cairo_close_path(context);
+}
+
 void stroke(cairo_t* context, double thickness) {
     cairo_set_line_width(context, thickness);
     cairo_stroke(context);
@@ -83,16 +96,16 @@ void Canvas::fillRoundedRect(const core::Rect& rect, CornerRadii radii, Paint pa
     if (rect.empty())
         return;
     const Brush brush(bitmap_, paint);
-    const auto corner = [&](double x, double y, double radius, int quarter) {
-        radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
-        cairo_arc(brush, x == rect.x ? x + radius : x - radius, y == rect.y ? y + radius : y - radius, radius,
-                  quarter * quarterTurn, (quarter + 1) * quarterTurn);
-    };
-    corner(rect.right(), rect.bottom(), radii.bottomRight, 0);
-    corner(rect.x, rect.bottom(), radii.bottomLeft, 1);
-    corner(rect.x, rect.y, radii.topLeft, 2);
-    corner(rect.right(), rect.y, radii.topRight, 3);
+    traceRoundedRect(brush, rect, radii);
     cairo_fill(brush);
+}
+
+void Canvas::strokeRoundedRect(const core::Rect& rect, double radius, double thickness, Paint paint) {
+    if (rect.empty())
+        return;
+    const Brush brush(bitmap_, paint);
+    traceRoundedRect(brush, rect, {radius, radius, radius, radius});
+    stroke(brush, thickness);
 }
 
 void Canvas::fillEllipse(const core::Rect& bounds, Paint paint) {

@@ -29,6 +29,7 @@ public:
     void fillRect(const core::Rect& rect, Paint paint);
     void fillRoundedRect(const core::Rect& rect, double radius, Paint paint);
     void fillRoundedRect(const core::Rect& rect, CornerRadii radii, Paint paint);
+    void strokeRoundedRect(const core::Rect& rect, double radius, double thickness, Paint paint);
     void fillEllipse(const core::Rect& bounds, Paint paint);
     void fillCircle(core::Point centre, double radius, Paint paint);
     void strokeCircle(core::Point centre, double radius, double thickness, Paint paint);

@@ -1,0 +1,36 @@
+#include "game/overlays/CoinsStatus.hpp"
+
+#include "game/overlays/CoinRow.hpp"
+#include "game/utils/DrawUtils.hpp"
+#include "game/utils/LocalStorage.hpp"
+
+namespace game::overlays {
+
+CoinsStatus::CoinsStatus(bool /*moveDown*/, Callback<> a_onClosed) : Dialog(std::move(a_onClosed)) {
+    setup(static_cast<int>(hei * 0.3), true);
+    enterGameScreen("CoinStatus");
+    addCloseButton({this, &CoinsStatus::playTransitionOut});
+    if (!storage->coinsHintSeen)
+        storage->turnOffCoinsHint();
+    animateIn();
+}
+
+void CoinsStatus::createContent() {
+    const auto title =
+        utils::DrawUtils::createTitleLabel(contentLevel, margin, nextY, contentWid, "Coin status", headingTextSize);
+    enter(title);
+    moveBelow(title, vMargin);
+
+    const auto balance = createCoinStatus("Your coins:", storage->numTokens);
+    placeCoinRow(contentLevel, balance, Point(halfWid, nextY));
+    moveBelow(balance, vMargin);
+    enter(balance).x(-halfWid).ease(Ease::BackOut);
+
+    const auto advice = utils::DrawUtils::createSmalLabel(
+        contentLevel, margin, nextY, contentWid,
+        "Earn coins by completing levels, playing mini games, or the daily reward.\nUse coins to unlock new content.",
+        scaled(19));
+    enter(advice).x(wid).ease(Ease::BackOut);
+}
+
+} // namespace game::overlays
