@@ -20,6 +20,7 @@ struct Capabilities : Service<Capabilities> {
     /// From the application descriptor.
     std::string applicationId;
     std::string applicationName;
+    std::string applicationVersion;
     /// The whole text of the descriptor.
     std::string descriptor;
 

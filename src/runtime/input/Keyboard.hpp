@@ -42,9 +42,15 @@ public:
     /// For the host. Returns whether the platform's default action is still wanted.
     bool press(std::uint32_t keyCode) {
         KeyEvent event{keyCode};
-        keyDown.emit(event);
+        if (interceptor_)
+            interceptor_(event);
+        else
+            keyDown.emit(event);
         return !event.defaultPrevented;
     }
+
+    /// For a native view that covers the application: while its owner lives, the keys go to it alone.
+    void intercept(core::Callback<KeyEvent&> interceptor) { interceptor_ = std::move(interceptor); }
 
     /// Whether a field has the focus, so that the host shows the soft keyboard.
     bool textInputActive() const { return typist_.alive(); }
@@ -57,6 +63,7 @@ public:
 
 private:
     core::Lifetime typist_;
+    core::Callback<KeyEvent&> interceptor_;
 };
 
 } // namespace runtime::input
