@@ -3,6 +3,8 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/bundles/BundlesManager.hpp"
+#include "game/overlays/BundleSelectOverlay.hpp"
 #include "game/overlays/DailyReward.hpp"
 #include "game/overlays/LotteryUnavailable.hpp"
 #include "game/overlays/TokensGenericUnlock.hpp"
@@ -118,6 +120,8 @@ void MainMenu::onSelected(ui::MainMenuButton* button) {
         return;
 
     menuID = button->id;
+    if (passesThroughChooser(menuID))
+        return openChooser();
     if (!leavesMenu(menuID))
         return act();
 
@@ -125,6 +129,16 @@ void MainMenu::onSelected(ui::MainMenuButton* button) {
         lotteryButton_->inOutTransition();
     inTransition = true;
     leave({this, [this] { executeAfterFrames({this, &MainMenu::act}, 2); }});
+}
+
+bool MainMenu::passesThroughChooser(const std::string& id) const {
+    const bool plays = id == "play" || id == "play_free";
+    return id == "chooseGame" || (plays && !singleGame && !bundlesManager->infoPopUpSeen());
+}
+
+void MainMenu::openChooser() {
+    const auto onBundleSelected = [this] { menuID == "chooseGame" ? loadPageByID(ownPageID) : play(menuID == "play"); };
+    overlay_ = add<overlays::BundleSelectOverlay>(Callback<>{this, onBundleSelected});
 }
 
 bool MainMenu::leavesMenu(const std::string& id) const {

@@ -54,6 +54,8 @@ private:
     Tween slideIn(Node* item, Side side) const;
 
     void onSelected(ui::MainMenuButton* button);
+    bool passesThroughChooser(const std::string& id) const;
+    void openChooser();
     bool leavesMenu(const std::string& id) const;
     void act();
     void play(bool campaign);
