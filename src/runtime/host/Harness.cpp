@@ -119,7 +119,7 @@ void Harness::wheel(core::Point position, double delta) {
 }
 
 void Harness::tilt(double x, double y) {
-    input::Accelerometer::current().feed({x, y, std::sqrt(std::max(0.0, 1 - x * x - y * y))});
+    input::Accelerometer::current().feedTilt(x, y);
 }
 
 void Harness::back() {

@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t largestTextFile = 1 << 20;
 
-/// "app" beside the program, or one folder up for the programs of a second build.
-fs::path defaultPackage() {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    const fs::path above = programs.parent_path() / "app";
-    return !fs::exists(programs / "app") && fs::exists(above) ? above : programs / "app";
-}
-
 fs::path defaultHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return fs::path(data) / "mossvale";
@@ -60,6 +53,12 @@ Installation::Installation(const Options& options) {
 Installation::~Installation() {
     if (homeDescriptor_ >= 0)
         close(homeDescriptor_);
+}
+
+fs::path Installation::defaultPackage() {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path above = programs.parent_path() / "app";
+    return !fs::exists(programs / "app") && fs::exists(above) ? above : programs / "app";
 }
 
 void Installation::placeFolders(const Options& options, const fs::path& home) {

@@ -16,6 +16,9 @@ public:
     explicit Installation(const Options& options);
     ~Installation();
 
+    /// "app" beside the program, or one folder up for the programs of a second build.
+    static std::filesystem::path defaultPackage();
+
 private:
     void placeFolders(const Options& options, const std::filesystem::path& home);
     void readDescriptor();

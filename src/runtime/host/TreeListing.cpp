@@ -1,9 +1,8 @@
 #include "runtime/host/TreeListing.hpp"
 
+#include "runtime/core/ClassName.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/render/Texture.hpp"
-
-#include <cxxabi.h>
 
 #include <typeindex>
 #include <unordered_map>
@@ -12,9 +11,7 @@ namespace runtime::host {
 namespace {
 
 std::string plainName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = demangled ? demangled.get() : type.name();
+    std::string name = core::qualifiedClassName(type);
     name = name.substr(0, name.find('<'));
     return name.substr(name.rfind(':') + 1);
 }

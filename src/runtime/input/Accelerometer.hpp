@@ -4,6 +4,9 @@
 #include "runtime/core/Signal.hpp"
 #include "runtime/motion/IntervalTimer.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace runtime::input {
 
 /// In multiples of standard gravity along the device's axes.
@@ -29,6 +32,8 @@ public:
     void requestInterval(double seconds);
 
     void feed(Acceleration reading) { reading_ = reading; }
+    /// The reading of a device that lies face up and is tilted that far along its x and y.
+    void feedTilt(double x, double y) { feed({x, y, std::sqrt(std::max(0.0, 1 - x * x - y * y))}); }
 
 private:
     core::Owner owner_;

@@ -2,7 +2,7 @@
 
 #include "art/bake/Files.hpp"
 #include "art/bake/Process.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +40,7 @@ protected:
         bakeInto(folder / target, cookbook, options);
     }
 
-    TemporaryFolder folder;
+    support::TemporaryFolder folder;
     Options options{.projectRoot = folder / "project", .cacheFolder = folder / "cache", .jobs = 4};
     std::atomic<int> bakes = 0;
 };

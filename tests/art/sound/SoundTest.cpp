@@ -3,7 +3,7 @@
 #include "art/sound/music/Arrangement.hpp"
 #include "art/sound/signal/Loudness.hpp"
 #include "art/sound/signal/SoundFiles.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +17,7 @@ using testing::FieldsAre;
 
 class SoundTest : public testing::Test {
 protected:
-    TemporaryFolder folder;
+    support::TemporaryFolder folder;
     bake::Oven oven{".", folder / "output", folder / "scratch"};
 };
 

@@ -4,7 +4,7 @@
 #include "runtime/storage/ProtectedStorage.hpp"
 #include "runtime/storage/Stores.hpp"
 #include "runtime/storage/Transaction.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -69,7 +69,7 @@ protected:
 
     fs::path file() const { return folders.stores / "stores.db"; }
 
-    art::TemporaryFolder home;
+    support::TemporaryFolder home;
     core::Folders folders;
     core::Diagnostics diagnostics;
     std::optional<Stores> stores;

@@ -1,5 +1,5 @@
 #include "runtime/storage/ZipReader.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -31,7 +31,7 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
 
-    art::TemporaryFolder folder;
+    support::TemporaryFolder folder;
     const std::filesystem::path file = folder / "set.zip";
     const std::string big = std::string(0x10010, 'x');
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/text/Fonts.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 namespace runtime::text {
 
@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    art::TemporaryFolder folder_;
+    support::TemporaryFolder folder_;
     Fonts fonts_{folder_ / "", "/usr/share/hyphen/hyph_en_US.dic"};
 };
 

@@ -2,7 +2,7 @@
 
 #include "runtime/core/Files.hpp"
 #include "runtime/storage/Files.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -42,7 +42,7 @@ protected:
         return result ? *result : httplib::Response();
     }
 
-    art::TemporaryFolder folder;
+    support::TemporaryFolder folder;
     Options options{.home = folder / "home", .pictures = folder / "pictures", .baker = folder / "baker", .port = 0};
     std::optional<Server> server;
     const std::string snow = "/vell-art-set-zips/snow.zip";

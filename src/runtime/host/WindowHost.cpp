@@ -1,0 +1,133 @@
+#include "runtime/host/WindowHost.hpp"
+
+#include "runtime/assets/Pictures.hpp"
+#include "runtime/core/Clock.hpp"
+#include "runtime/core/Diagnostics.hpp"
+#include "runtime/core/Folders.hpp"
+#include "runtime/core/Lifecycle.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/host/Application.hpp"
+#include "runtime/host/Options.hpp"
+#include "runtime/host/System.hpp"
+#include "runtime/host/WindowInput.hpp"
+#include "runtime/net/Network.hpp"
+#include "runtime/storage/Files.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace runtime::host {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// While suspended, only timers and transfers need attention.
+constexpr Seconds suspendedPeriod{0.1};
+
+std::int64_t today() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void print(std::string_view line) {
+    std::cout << line << std::endl;
+}
+
+void openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        core::trace("WindowHost | nothing opens " + url);
+}
+
+/// The largest area of the stage's shape in the middle of the window.
+core::Rect stageAreaIn(Display::Size window) {
+    const display::Stage& stage = display::Stage::current();
+    const double scale = std::min(1.0 * window.width / stage.stageWidth(), 1.0 * window.height / stage.stageHeight());
+    const double width = std::max(1.0, std::round(stage.stageWidth() * scale));
+    const double height = std::max(1.0, std::round(stage.stageHeight() * scale));
+    return {std::floor((window.width - width) / 2), std::floor((window.height - height) / 2), width, height};
+}
+
+} // namespace
+
+WindowHost::WindowHost(const Options& options) {
+    application_ = std::make_unique<Application>(
+        options, Application::Surroundings{std::random_device()(), today(), audio::Mixer::Output::Device, print});
+    display_.emplace(Display::Visible, options.device.width, options.device.height,
+                     core::Capabilities::current().applicationName);
+    renderer_.emplace();
+    input_ = std::make_unique<WindowInput>();
+    System::current().urlOpened.connect({this, &openUrl});
+    System::current().copyStageToClipboard.connect({this, &WindowHost::copyStageToClipboard});
+}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::run() {
+    const core::Lifecycle& lifecycle = core::Lifecycle::current();
+    Steady::time_point last = Steady::now();
+    Steady::time_point due = last;
+    while (!lifecycle.exiting()) {
+        const Steady::time_point now = Steady::now();
+        const double seconds = Seconds(now - std::exchange(last, now)).count();
+
+        handleEvents();
+        input_->update(seconds);
+        application_->advance(seconds);
+        core::Clock::current().setDate(today());
+        if (!lifecycle.suspended() && display::Stage::current().changed())
+            draw();
+
+        const Seconds period = lifecycle.suspended() ? suspendedPeriod : Seconds(1 / lifecycle.frameRate());
+        due = std::max(due + std::chrono::duration_cast<Steady::duration>(period), Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+    application_->setSuspended(true);
+}
+
+void WindowHost::handleEvents() {
+    const Display::Size window = display_->windowSize();
+    input_->setLayout({1.0 * window.width, 1.0 * window.height}, stageAreaIn(window));
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT)
+            core::Lifecycle::current().exit();
+        else if (event.type == SDL_WINDOWEVENT)
+            handleWindowEvent(event.window.event);
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND)
+            application_->setSuspended(event.type == SDL_APP_WILLENTERBACKGROUND);
+        else if (!core::Lifecycle::current().suspended())
+            input_->handle(event);
+    }
+    if (networkWatch_.changed())
+        net::Network::current().changed.emit();
+}
+
+void WindowHost::handleWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN)
+        application_->setSuspended(true);
+    else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN)
+        application_->setSuspended(false);
+    display::Stage::current().requestRedraw();
+}
+
+void WindowHost::draw() {
+    const core::Rect area = stageAreaIn(display_->framebufferSize());
+    renderer_->draw(display::Stage::current(), {static_cast<int>(area.x), static_cast<int>(area.y),
+                                                static_cast<int>(area.width), static_cast<int>(area.height)});
+    display_->present();
+}
+
+// SDL's clipboard holds only text, so it gets the path of the picture.
+void WindowHost::copyStageToClipboard() {
+    display::Stage& stage = display::Stage::current();
+    const std::filesystem::path file = core::Folders::current().documents / "stage.png";
+    storage::writeAtomically(file, assets::encodePng(renderer_->capture(stage)));
+    stage.requestRedraw();
+    SDL_SetClipboardText(file.c_str());
+}
+
+} // namespace runtime::host
