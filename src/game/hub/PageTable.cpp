@@ -4,6 +4,7 @@
 #include "game/screens/CampaignComplete.hpp"
 #include "game/screens/Credits.hpp"
 #include "game/screens/Gallery3D.hpp"
+#include "game/screens/Game.hpp"
 #include "game/screens/GameDifficulty.hpp"
 #include "game/screens/GamePlayMode.hpp"
 #include "game/screens/LevelSelect.hpp"
@@ -38,7 +39,7 @@ constexpr Entry pages[] = {
 
     {Page::Map, "Map", "map"},
 
-    {Page::Game, "Game", "game"},
+    {Page::Game, "Game", "game", screen<screens::Game>},
 
     {Page::CampaignComplete, "CampaignComplete", "", screen<screens::CampaignComplete>},
 

@@ -1,7 +1,11 @@
 #include "game/screens/OverlayScreen.hpp"
 
 #include "game/Root.hpp"
+#include "game/overlays/BonusModeOverlay.hpp"
 #include "game/overlays/CoinsStatus.hpp"
+#include "game/overlays/GameOverOverlay.hpp"
+#include "game/overlays/HelpOverlay.hpp"
+#include "game/overlays/InGameMenuOverlay.hpp"
 #include "game/overlays/LotteryUnavailable.hpp"
 #include "game/overlays/MoreHintsOverlay.hpp"
 #include "game/overlays/QuitConfirmationOverlay.hpp"
@@ -16,6 +20,14 @@ using namespace overlays;
 
 /// Null for an id that names no overlay. No callback does anything.
 Ref<Node> previewOf(const std::string& id) {
+    if (id == "gameOverlay")
+        return make<InGameMenuOverlay>(nullptr, nullptr);
+    if (id == "bonus")
+        return make<BonusModeOverlay>(nullptr);
+    if (id == "gameOver")
+        return make<GameOverOverlay>(nullptr, nullptr, 1255, true, 1);
+    if (id == "gameHelp")
+        return make<HelpOverlay>(Rect(0, 792, 640, 168), nullptr, nullptr);
     if (id == "quit")
         return make<QuitConfirmationOverlay>(nullptr);
     if (id == "slotUnavail")

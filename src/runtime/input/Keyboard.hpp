@@ -24,8 +24,15 @@ inline constexpr std::uint32_t forwardDelete = 46;
 inline constexpr std::uint32_t back = 16777238;
 } // namespace key
 
+struct Modifiers {
+    bool control = false;
+    bool alt = false;
+    bool shift = false;
+};
+
 struct KeyEvent {
     std::uint32_t keyCode = 0;
+    Modifiers modifiers;
     bool defaultPrevented = false;
 
     /// Keeps the platform from acting on the key.
@@ -40,8 +47,8 @@ public:
     core::Signal<std::string_view> textTyped;
 
     /// For the host. Returns whether the platform's default action is still wanted.
-    bool press(std::uint32_t keyCode) {
-        KeyEvent event{keyCode};
+    bool press(std::uint32_t keyCode, Modifiers modifiers = {}) {
+        KeyEvent event{keyCode, modifiers};
         if (interceptor_)
             interceptor_(event);
         else

@@ -1,0 +1,194 @@
+#include "game/overlays/GameOverOverlay.hpp"
+
+#include "game/Config.hpp"
+#include "game/Root.hpp"
+#include "game/hub/NavigationEvents.hpp"
+#include "game/overlays/AdDummy.hpp"
+#include "game/overlays/TokensLevelUnlock.hpp"
+#include "game/screens/Game.hpp"
+#include "game/screens/play/Progress.hpp"
+#include "game/ui/CoinCounter.hpp"
+#include "game/ui/MenuButton.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "game/ui/ThreeStarsRatingGFX.hpp"
+#include "game/utils/AdController.hpp"
+#include "game/utils/DrawUtils.hpp"
+#include "game/utils/LocalStorage.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/motion/Timers.hpp"
+
+namespace game::overlays {
+namespace {
+
+using utils::DrawUtils;
+
+constexpr double buttonHeight = 60;
+constexpr double countUpDelay = 0.25;
+
+} // namespace
+
+GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, int a_score, bool a_won,
+                                 int a_currentLevel)
+    : callback(std::move(a_callback)), onMainMenu(std::move(a_onMainMenu)), score(a_score), won(a_won),
+      currentLevel(a_currentLevel), trainingMode(Root::TRAINING_MODE) {
+    setup(static_cast<int>(hei * 0.09));
+    if (!gameInsideConfigurator && !debugMode)
+        won ? sound_mgr->playGameOverWon() : sound_mgr->playGameOverFail();
+    animateIn();
+    trackScreenView("gameOver");
+}
+
+void GameOverOverlay::createContent() {
+    updateRecords();
+    log(fmt::format("GAME OVER SCREEN | {}  useCoins:{} config.lock_levels:{}", isRewardedVideoAvailable, useCoins,
+                    config->lock_levels));
+
+    moveBelow(contentLevel->add<AdDummy>(wid, scaled(85), 0));
+    addTitle();
+    if (level_vo && !isBonusLevel)
+        addStars();
+    if (!isBonusLevel)
+        addScoreLine();
+    if (useCoins)
+        addCoins();
+    addButtons();
+
+    creditCoins();
+    if (!useTorvale)
+        showAds();
+}
+
+void GameOverOverlay::updateRecords() {
+    level_vo = levelsMapMode ? screens::play::recordOf(currentLevel) : nullptr;
+    if (!level_vo) {
+        isHighScore = storage->isHighscore(currentLevel, score);
+        highScore = storage->oldBestScore;
+        return;
+    }
+    isBonusLevel = level_vo->playmode == Root::GAME_MODE_BONUS;
+    if (isBonusLevel)
+        return;
+    isHighScore = level_vo->highScore < score;
+    level_vo->score = score;
+    level_vo->highScore = highScore = std::max(level_vo->highScore, score);
+    level_vo->highStars = std::max(level_vo->highStars, level_vo->stars);
+    rootInst->saveMapLevels();
+}
+
+void GameOverOverlay::addTitle() {
+    const char* text = trainingMode ? "Good Job!" : won ? "Level Complete!" : "Level Failed";
+    const auto title = DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, text, 52 * scaleFactor);
+    moveBelow(title);
+    enter(title).x(-wid);
+}
+
+void GameOverOverlay::addStars() {
+    contentLevel->add<ui::ThreeStarsRatingGFX>(wid, scaled(54), level_vo->stars)->setY(nextY);
+    nextY += scaled(54);
+}
+
+void GameOverOverlay::addScoreLine() {
+    const std::string best = isHighScore ? " - New Highscore!" : " / Best Score: " + std::to_string(highScore);
+    const auto line = DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, "Score: " + std::to_string(score) + best,
+                                                  30 * scaleFactor);
+    moveBelow(line, vMargin);
+    enter(line).y(line->y() - line->height());
+}
+
+void GameOverOverlay::addCoins() {
+    const int first = contentLevel->numChildren();
+    addCoinRows(screens::play::coinsFor(score), 0);
+    nextY += vMargin;
+    for (int index = first; index < contentLevel->numChildren(); ++index)
+        enter(contentLevel->childAt(index)).x(wid).ease(Ease::BackOut);
+}
+
+void GameOverOverlay::addButtons() {
+    const int wide = static_cast<int>(0.8 * contentWid);
+    const int narrow = static_cast<int>(0.65 * wide);
+    const bool lastLevel = screens::Game::lastLevel;
+
+    if (won && offersVideoButton())
+        placeButton(createVideoButton(wide, scaled(buttonHeight), "Watch an ad for "), wide);
+    if (!won)
+        addButton("Try Again", wide, &GameOverOverlay::goOn);
+    else if (levelsMapMode)
+        addButton("Continue", narrow, &GameOverOverlay::goOn);
+    else if (lastLevel)
+        addButton("Continue", narrow, &GameOverOverlay::showCompletion);
+    else
+        addButton("Next Level", narrow, &GameOverOverlay::nextLevel);
+    if (!levelsMapMode && !lastLevel)
+        addButton("Main Menu", narrow, &GameOverOverlay::mainMenu);
+}
+
+void GameOverOverlay::addButton(const std::string& label, int width, void (GameOverOverlay::*action)()) {
+    placeButton(make<ui::MenuButton>(width, scaled(buttonHeight), label, buttonLabelSize,
+                                     Callback<const std::string&>{this, action}, false, true),
+                width);
+}
+
+void GameOverOverlay::placeButton(ui::MenuButton* button, int width) {
+    contentLevel->addChild(button);
+    button->setPosition((wid - width) / 2, nextY);
+    nextY += scaled(buttonHeight) + vMargin;
+}
+
+void GameOverOverlay::creditCoins() {
+    if (!useCoins)
+        return;
+    rootInst->wallet().award(tokensEarned);
+    startTimeout(countUpDelay, {this, [this] { totalCoinsCounter->showCoinsRewardAnim(tokensEarned); }});
+}
+
+void GameOverOverlay::showAds() {
+    if (!showPlatformAds)
+        return;
+    showAdd();
+    if (useCoins && isRewardedVideoAvailable && !config->ad_useAdVideoButtons) {
+        log("Show Reward video");
+        tripleScoreAd();
+    } else if (utils::AdController::show(utils::AdController::AD_AFTER_LEVEL) && useCoins && !adCoins_.active()) {
+        const auto countUp = [this](Event& event) {
+            totalCoinsCounter->showCoinsRewardAnim(static_cast<int>(event.number()));
+        };
+        adCoins_ = rootInst->on(Root::COINS_AWARDED, {this, countUp});
+    }
+}
+
+void GameOverOverlay::goOn() {
+    removeFromParent(true);
+    callback(won);
+}
+
+void GameOverOverlay::nextLevel() {
+    if (screens::play::isLocked(currentLevel + 1)) {
+        rootInst->unlockScreenInitiatorID = "levels";
+        parent()->add<TokensLevelUnlock>(Callback<>{this, &GameOverOverlay::goOnIfOpen},
+                                         screens::play::recordOf(currentLevel + 1));
+    }
+    // Where levels cost nothing, the offer has unlocked this one without asking.
+    goOnIfOpen();
+}
+
+void GameOverOverlay::goOnIfOpen() {
+    if (stage() && !screens::play::isLocked(currentLevel + 1))
+        goOn();
+}
+
+void GameOverOverlay::showCompletion() {
+    dispatchEventWith(navigation::complete, true);
+}
+
+void GameOverOverlay::mainMenu() {
+    removeFromParent(true);
+    onMainMenu();
+}
+
+void GameOverOverlay::cleanUp() {
+    adCoins_.cancel();
+    hideCrossPromoAd();
+    ResultOverlay::cleanUp();
+}
+
+} // namespace game::overlays

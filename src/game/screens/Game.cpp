@@ -1,0 +1,190 @@
+// The play screen from its loading to the start of play, and its leaving. Play itself is in GamePlaying.cpp.
+
+#include "game/screens/Game.hpp"
+
+#include "game/Config.hpp"
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/screens/play/EnlargedTile.hpp"
+#include "game/screens/play/LoadingView.hpp"
+#include "game/screens/play/Progress.hpp"
+#include "game/screens/play/Scene.hpp"
+#include "game/ui/Narration.hpp"
+#include "game/ui/panel/GamePanel.hpp"
+#include "game/utils/Secret.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/core/Lifecycle.hpp"
+#include "runtime/host/System.hpp"
+#include "runtime/input/Gestures.hpp"
+#include "runtime/input/Keyboard.hpp"
+#include "runtime/motion/FrameScheduler.hpp"
+#include "runtime/motion/Timers.hpp"
+
+namespace game::screens {
+namespace {
+
+using platform::PlatformWrapper;
+using ui::panel::GamePanel;
+
+/// Long enough to see the bar full.
+constexpr double fullBarSeconds = 0.15;
+constexpr double hideAdDelay = 0.5;
+
+void copyStageOnShortcut(const KeyEvent& key) {
+    if (key.keyCode == 'C' && key.modifiers.control && key.modifiers.alt && key.modifiers.shift)
+        runtime::host::System::current().copyStageToClipboard.emit();
+}
+
+} // namespace
+
+Game::Game() : level_(play::Level::takeChosen()), files_(level_.currentLevelScene) {
+    NUM_LEVELS = level_.count;
+    lastLevel = level_.isLast();
+    ui::Narration::getInstance()->stop();
+    on(Event::addedToStage, {this, &Game::load});
+    on(Event::removedFromStage, {this, &Game::clean});
+
+    logGameState("StartHOLevel");
+    log(level_.level_vo ? "StartCampaignLevel" : "StartFreePlayLevel");
+    Root::inst->onBackButtonPressed = nullptr;
+    PlatformWrapper::getInstance()->trackScreenView("game");
+}
+
+void Game::load() {
+    files_.load({this, &Game::onLoading});
+    Root::inst->clearBG();
+    addBackdrop();
+    loadingView_ = add<play::LoadingView>(Engine::inst->wid, Engine::inst->hei);
+}
+
+void Game::addBackdrop() {
+    const Rect screen(0, 0, Engine::inst->wid, Engine::inst->hei);
+    backdrop_ = add<Image>(Config::inst->overlayBG_tex);
+    backdrop_->setTileGrid({0, 0, screen.width / 3, screen.height / 4});
+    backdrop_->setSize(screen.width, screen.height);
+    backdrop_->setSmoothing(Smoothing::None);
+    backdrop_->setBlendMode(BlendMode::None);
+    backdrop_->setColor(Config::getDarkenedColor(Config::inst->theme_color_complimentary, 60));
+}
+
+void Game::onLoading(double ratio) {
+    loadingView_->bar->setRatio(ratio);
+    if (ratio == 1)
+        delayCall(fullBarSeconds, {this, &Game::startLevel});
+}
+
+void Game::startLevel() {
+    removeChild(std::exchange(loadingView_, nullptr), true);
+    if (!files_.background()) {
+        leave(LEVELS);
+        return Root::inst->showAlert("Sorry, this level could not be loaded.");
+    }
+    if (Engine::inst->showPlatformAds)
+        startTimeout(hideAdDelay, {this, [] { PlatformWrapper::getInstance()->hideCrossPromoAd(); }});
+
+    container = add<play::Scene>(level_.currentLevelScene, files_.background());
+    scaledUpGFX = add<play::EnlargedTile>(zoomAndPanWrapper().ui_rect);
+    if (Engine::inst->using3DMaps)
+        preview_.emplace(*container, level_.currentLevelScene, *backdrop_);
+    ending_.emplace(*this, level_, preview_ ? &*preview_ : nullptr);
+    addPanel();
+    container->addEffects(gamePanel->itemSize(), level_.penaltyDecrement);
+    listenToPlayer();
+    useDeveloperAids();
+    if (!isGameOver)
+        opening_.emplace(*this, level_, Callback<>{this, &Game::startGame}).begin();
+}
+
+void Game::addPanel() {
+    gamePanel =
+        add<GamePanel>(zoomAndPanWrapper().ui_rect, level_, fmt::format("{}/{}", level_.currentLevel + 1, NUM_LEVELS),
+                       GamePanel::Listeners{.onShowHint = {this, &Game::showHint},
+                                            .onShowMenu = {this, &Game::showMenu},
+                                            .onTimeOut = {this, &Game::onTimeOut},
+                                            .onShowGoodJob = {this, &Game::showGoodJobOverlay},
+                                            .onGuessAnimationFinished = {this, &Game::guessItemsAnimFinished},
+                                            .onTileTapped = {this, &Game::toggleScaledUpDisplay}});
+    gamePanel->addGuessItems(container->sceneItems_arr);
+}
+
+void Game::listenToPlayer() {
+    listenForTaps(container->gameBG, {this, [this](Tap tap) { onBGTap(tap.location); }});
+    for (ui::SceneItem* item : container->sceneItems_arr) {
+        item->onSelected = {this, &Game::onItemSelected};
+        item->isCorrect = std::bind_front(&Game::isCorrectGuess, this);
+    }
+    Lifecycle::current().activated.connect({this, &Game::updateClock});
+    Lifecycle::current().deactivated.connect({this, &Game::updateClock});
+}
+
+void Game::useDeveloperAids() {
+    if (Root::inst->debugMode)
+        Keyboard::current().keyDown.connect({this, &copyStageOnShortcut});
+    if (!level_.asksOneByOne() && (Root::inst->debugMode || utils::Secret::cheat))
+        for (const auto& tile : gamePanel->items2guess_arr())
+            tile->sceneItem->pulse();
+}
+
+void Game::startGame() {
+    gamePanel->itemFound();
+    if (level_.useProgressBar) {
+        gamePanel->startTimerCountdow(level_.seconds2findAll);
+        updateClock();
+    }
+    if (Engine::inst->showPlatformAds)
+        PlatformWrapper::getInstance()->enterGameScreen(PlatformWrapper::GAMESTATE_PLAYING);
+    if (!level_.trainingMode) {
+        touchDisabled = true;
+        gamePanel->animateGuessItems();
+    }
+    if (level_.currentLevel < Root::inst->num_levels)
+        ui::Narration::getInstance()->tryAndPlayLevel(level_.currentLevelScene);
+}
+
+void Game::guessItemsAnimFinished() {
+    touchDisabled = false;
+    if (preview_)
+        preview_->prepare();
+}
+
+int Game::score() const {
+    return gamePanel ? gamePanel->score() : 0;
+}
+
+ui::ZoomAndPanWrapper& Game::zoomAndPanWrapper() {
+    return container->zoomAndPanWrapper;
+}
+
+void Game::showGameOverAds() {
+    if (ending_)
+        ending_->showGameOverAds();
+}
+
+void Game::loadMainMenu() {
+    Root::inst->resetScore();
+    leave(play::wayOut());
+}
+
+void Game::leave(std::string_view event) {
+    const bool switching = Root::inst->nextScreen != Page::None;
+    clean();
+    if (!switching)
+        dispatchEventWith(event, true);
+}
+
+void Game::clean() {
+    log("GAME CLEAN CALLED");
+    endOwned();
+    isGameOver = true;
+    if (opening_)
+        opening_->clean();
+    if (ending_)
+        ending_->endOwned();
+    if (preview_)
+        preview_->clean();
+    removeChildren(true);
+    files_.release();
+}
+
+} // namespace game::screens

@@ -1,0 +1,81 @@
+#include "game/screens/play/Ending.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/overlays/GameOverOverlay.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/screens/Game.hpp"
+#include "game/screens/play/Progress.hpp"
+#include "game/screens/play/TiltPreview.hpp"
+#include "game/ui/IntroOutroAnim.hpp"
+#include "runtime/motion/Timers.hpp"
+
+namespace game::screens::play {
+namespace {
+
+using platform::PlatformWrapper;
+using ui::IntroOutroAnim;
+
+void reportGameEnd() {
+    if (Engine::inst->showPlatformAds)
+        PlatformWrapper::getInstance()->enterGameScreen(PlatformWrapper::GAMESTATE_GAME_END);
+}
+
+} // namespace
+
+Ending::Ending(Game& game, const Level& level, TiltPreview* preview) : game_(game), level_(level), preview_(preview) {}
+
+void Ending::begin(Outcome outcome) {
+    // A bonus level cannot be lost.
+    won = outcome.won || level_.bonusTrainingMode;
+    reportScore();
+    recordOutcome(level_, won, outcome.stars);
+    showBanner(outcome);
+    PlatformWrapper::getInstance()->trackEvent("game", level_.bonusTrainingMode ? "bonusRoundGameOver" : "gameOver",
+                                               outcome.won);
+    level_.logState(won ? "complete" : "failed");
+    if (!won)
+        reportGameEnd();
+}
+
+void Ending::beginAfterPractice() {
+    reportScore();
+    startTimeout(Game::MENU_OVERLAY_DELAY, {this, &Ending::loadGameOver});
+}
+
+void Ending::reportScore() {
+    if (Engine::inst->showPlatformAds)
+        PlatformWrapper::getInstance()->submitScore(level_.scoreBoard(), game_.score(), "");
+}
+
+void Ending::showBanner(const Outcome& outcome) {
+    const auto afterwards = [this] {
+        if (preview_ && won && !level_.bonusTrainingMode)
+            preview_->show3DImage({this, &Ending::loadGameOver});
+        else
+            loadGameOver();
+    };
+    game_.add<IntroOutroAnim>(outcome.won && !outcome.timesUp ? "All items found!" : "Time is up!",
+                              Callback<>{this, afterwards},
+                              outcome.won ? IntroOutroAnim::BONUS_LEVEL_SUCCESS : IntroOutroAnim::BONUS_LEVEL_TIME_OUT);
+}
+
+void Ending::loadGameOver() {
+    game_.closeOverlays();
+    gameOverOverlay = game_.add<overlays::GameOverOverlay>(Callback<bool>{this, &Ending::onGameOver},
+                                                           Callback<>{&game_, &Game::loadMainMenu}, game_.score(), won,
+                                                           level_.currentLevel);
+}
+
+void Ending::showGameOverAds() {
+    if (gameOverOverlay && gameOverOverlay->parent())
+        gameOverOverlay->showAds();
+}
+
+void Ending::onGameOver(bool a_won) {
+    if (a_won && level_.isLast())
+        reportGameEnd();
+    game_.leave(advanceAfter(level_, a_won));
+}
+
+} // namespace game::screens::play

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/Prelude.hpp"
+#include "game/screens/play/Level.hpp"
+
+namespace game::overlays {
+class GameOverOverlay;
+}
+
+namespace game::screens {
+class Game;
+}
+
+namespace game::screens::play {
+
+class TiltPreview;
+
+/// What follows a level: its records, the banner, the tilt preview, the result and the step to the next screen.
+class Ending : public Owner {
+public:
+    struct Outcome {
+        /// False only when the time ran out before the asked items were found.
+        bool won;
+        /// The countdown has run out, be it in the bonus round.
+        bool timesUp;
+        int stars;
+    };
+
+    /// `preview` is null for an art set without depth maps.
+    Ending(Game& game, const Level& level, TiltPreview* preview);
+
+    void begin(Outcome outcome);
+    /// Practice has no records and no banner.
+    void beginAfterPractice();
+    void showGameOverAds();
+
+private:
+    void reportScore();
+    void showBanner(const Outcome& outcome);
+    void loadGameOver();
+    void onGameOver(bool a_won);
+
+    Game& game_;
+    const Level& level_;
+    TiltPreview* preview_;
+    bool won = true;
+    Ref<overlays::GameOverOverlay> gameOverOverlay;
+};
+
+} // namespace game::screens::play

@@ -1,0 +1,100 @@
+#include "game/screens/play/Scene.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/screens/play/Rules.hpp"
+#include "game/ui/CoinExplosion.hpp"
+#include "game/ui/HintParticleAnim.hpp"
+#include "game/ui/ParticleAnim.hpp"
+#include "game/ui/PenaltyPoint.hpp"
+#include "game/ui/PowerUp.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "runtime/motion/Tween.hpp"
+
+namespace game::screens::play {
+namespace {
+
+constexpr int burstCoins = 10;
+/// The width of a picture on which the coins of a burst have their own size.
+constexpr double burstDesignWidth = 640;
+
+} // namespace
+
+Scene::Scene(int number, Texture* background)
+    : gameBG(addBackground(background)), zoomAndPanWrapper(this, Engine::inst->wid, Engine::inst->hei) {
+    for (const vo::SceneEntry& entry : vo::SceneData::itemsOf(number))
+        if (entry.isBuilt())
+            sceneItems_arr.push_back(make<ui::SceneItem>(this, number, entry));
+    if (x() > 0)
+        setClipRect(gameBG->bounds());
+}
+
+Ref<Sprite> Scene::addBackground(Texture* background) {
+    auto holder = add<Sprite>();
+    holder->setName(ui::ZoomAndPanWrapper::backgroundName);
+    const auto picture = holder->add<Image>(background);
+    picture->setBlendMode(BlendMode::None);
+    // Not seen, it must still take the taps.
+    picture->setAlpha(Root::inst->cheatMode ? 0 : 1);
+    return holder;
+}
+
+void Scene::addEffects(int itemSize, int penalty) {
+    itemSize_ = itemSize;
+    ui::PenaltyPoint::createPenaltyGFX(this, itemSize, penalty);
+    ui::PowerUp::containerScale = scale();
+    findBurst_ = make<ui::ParticleAnim>(this);
+    hintSparkles_ = make<ui::HintParticleAnim>(this);
+}
+
+ui::SceneItem* Scene::identifyClickedObjViaBounds(Point location, const ItemTest& wanted) const {
+    const int minHitSize = static_cast<int>(75 * Engine::SCALE);
+    const Point exact = globalToLocal(location);
+    const Point tap{std::trunc(exact.x), std::trunc(exact.y)};
+    for (ui::SceneItem* item : sceneItems_arr)
+        if (item->isOn && item->inScene() && hitBox(item->gfx->bounds(), minHitSize).contains(tap) && wanted(item))
+            return item;
+    return nullptr;
+}
+
+void Scene::showFind(const ui::SceneItem* item, int points) {
+    hintSparkles_->stop();
+    findBurst_->renderParticles(item);
+    make<ui::PowerUp>(this, points, item->gfx, itemSize_);
+}
+
+void Scene::showCoinBurst(const ui::SceneItem* item) {
+    ui::SoundManager::getInstance()->playSFX("cling");
+    add<ui::CoinExplosion>(item->gfx->x(), item->gfx->y(), burstCoins, gameBG->width() / burstDesignWidth);
+}
+
+void Scene::returnToFit(Callback<> afterwards) {
+    const auto arrive = [this, afterwards] {
+        zoomAndPanWrapper.outOfFitBounds = false;
+        afterwards();
+    };
+    if (!zoomAndPanWrapper.outOfFitBounds)
+        return arrive();
+    const Rect& contentPos_rect = zoomAndPanWrapper.def_rect;
+    tweenTo(this, 0.6)
+        .position(contentPos_rect.x, contentPos_rect.y)
+        .scale(zoomAndPanWrapper.minScale)
+        .ease(Ease::QuintOut)
+        .onComplete({this, arrive});
+}
+
+void Scene::highlight(ui::SceneItem* item) {
+    item->showHint();
+    hintSparkles_->renderParticles(item->gfx, false);
+}
+
+void Scene::dispose() {
+    zoomAndPanWrapper.endOwned();
+    if (findBurst_) {
+        findBurst_->clean();
+        hintSparkles_->clean();
+    }
+    Sprite::dispose();
+}
+
+} // namespace game::screens::play

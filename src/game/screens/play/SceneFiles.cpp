@@ -1,0 +1,49 @@
+#include "game/screens/play/SceneFiles.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/vo/SceneData.hpp"
+#include "runtime/assets/AssetManager.hpp"
+#include "runtime/render/Texture.hpp"
+
+namespace game::screens::play {
+
+using namespace vo::SceneData;
+
+void SceneFiles::load(Callback<double> onProgress) {
+    AssetManager* assets = Root::assets;
+    assets->removeTexture(backgroundName(scene_));
+    thumbnail_ = pictureByName();
+
+    const std::filesystem::path& folder = Engine::inst->gameFolder;
+    assets->enqueue(folder / "scene_items" / (atlasName(scene_) + ".png"));
+    assets->enqueue(folder / "scene_items" / (atlasName(scene_) + ".xml"));
+    assets->enqueue(folder / "backgrounds" / (backgroundName(scene_) + ".jpg"));
+    std::error_code unreadable;
+    if (const auto foreground = folder / "foregrounds" / (foregroundName(scene_) + ".png");
+        exists(foreground, unreadable))
+        assets->enqueue(foreground);
+    loading_ = assets->loadQueue(std::move(onProgress));
+    requested_ = true;
+}
+
+Texture* SceneFiles::pictureByName() const {
+    const std::string name = backgroundName(scene_);
+    return Root::assets->hasTexture(name) ? Root::assets->getTexture(name) : nullptr;
+}
+
+Texture* SceneFiles::background() const {
+    Texture* picture = pictureByName();
+    return picture == thumbnail_ ? nullptr : picture;
+}
+
+void SceneFiles::release() {
+    if (!std::exchange(requested_, false))
+        return;
+    loading_.cancel();
+    Root::assets->removeTexture(foregroundName(scene_));
+    Root::assets->removeTextureAtlas(atlasName(scene_));
+    Root::assets->removeTexture(backgroundName(scene_));
+}
+
+} // namespace game::screens::play

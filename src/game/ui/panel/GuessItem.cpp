@@ -1,0 +1,146 @@
+#include "game/ui/panel/GuessItem.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/ui/FlashFX.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "game/utils/ArrayUtils.hpp"
+#include "game/utils/DrawUtils.hpp"
+#include "runtime/input/Gestures.hpp"
+#include "runtime/motion/Tween.hpp"
+#include "runtime/text/Utf8.hpp"
+
+namespace game::ui::panel {
+namespace {
+
+using utils::DrawUtils;
+using utils::ArrayUtils::randomIndex;
+
+constexpr std::array hardAngles = {0.78539, 1.57079, 2.35619, 3.14159, 3.92699, 4.71238, 5.49778};
+constexpr double hardPictureShare = 0.9;
+constexpr std::size_t longestSingleLine = 6;
+constexpr double blinkSeconds = 0.05;
+constexpr int blinkSteps = 3;
+
+double fontShareFor(std::size_t characters) {
+    if (characters >= 15)
+        return 0.29;
+    return characters >= 13 ? 0.32 : 0.36;
+}
+
+} // namespace
+
+GuessItem::GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode,
+                     Callback<GuessItem*> onShowScaledUpItem, Callback<> a_onGuessAnimFinished, double forcedRotation)
+    : sceneItem(a_sceneItem), mode(std::move(a_mode)), padding(a_itemSize / 10), itemSize(a_itemSize),
+      onGuessAnimFinished(std::move(a_onGuessAnimFinished)), label_(sceneItem->name) {
+    setName(sceneItem->name);
+    setPivot(itemSize / 2, itemSize / 2);
+    sceneItem->turnOn();
+
+    addBackground();
+    const bool hard = Root::DIFFICULTY == Root::DIFFICULTY_HARD;
+    if (mode == Root::GAME_MODE_TEXT) {
+        if (hard)
+            label_ = scramble(label_);
+        look_ = createText(itemSize);
+        face_->addChild(look_);
+    } else {
+        addPicture(hard, forcedRotation);
+    }
+    if (onShowScaledUpItem)
+        tapping_ = listenForTaps(this, {this, [this, onShowScaledUpItem] { onShowScaledUpItem(this); }});
+}
+
+void GuessItem::addBackground() {
+    const int rim = static_cast<int>(Engine::SCALE);
+    background_ = face_->add<Sprite>();
+    background_->addChild(
+        DrawUtils::createQuadFromRect(Rect(0, 0, itemSize, itemSize).inflated(rim, rim), 0xCECECE, 0.2));
+    background_->add<Quad>(itemSize, itemSize, 0x8B9C96);
+}
+
+void GuessItem::addPicture(bool hard, double forcedRotation) {
+    look_ = img = face_->add<Image>(sceneItem->gfx->texture());
+    img->setSmoothing(Smoothing::Trilinear);
+    img->alignPivot();
+    if (hard) {
+        randomRotation = forcedRotation == anyRotation ? hardAngles[randomIndex(hardAngles.size())] : forcedRotation;
+        img->setRotation(randomRotation);
+    }
+    const double room = hard ? std::trunc(hardPictureShare * itemSize) : itemSize;
+    img->setScale(room / std::max(img->width(), img->height()));
+    img->setPosition(pivot());
+    if (mode == Root::GAME_MODE_SILHOUETTE) {
+        img->setColor(0x000000);
+        img->setAlpha(0.95);
+    }
+    background_->setPivot(pivot());
+    background_->setPosition(pivot());
+}
+
+Ref<TextField> GuessItem::createText(int size) const {
+    const std::size_t length = decodeUtf8(label_).size();
+    const bool wraps = length > longestSingleLine;
+    TextFormat format = DrawUtils::bodyFormat(std::trunc(fontShareFor(length) * size));
+    format.color = 0x3C3C3C;
+    format.vAlign = VAlign::Centre;
+    format.leading = wraps ? -0.4 * format.size : 0;
+
+    auto text = make<TextField>(size, size, label_, format);
+    text->setWordWrap(wraps);
+    text->setHyphenate(wraps);
+    text->setAutoScale(true);
+    return text;
+}
+
+std::string GuessItem::scramble(const std::string& label) {
+    std::u32string characters = decodeUtf8(label);
+    std::u32string letters = characters;
+    std::erase(letters, U' ');
+    if (!letters.empty())
+        std::ranges::replace(characters, letters[randomIndex(letters.size())], U'*');
+    return encodeUtf8(characters);
+}
+
+void GuessItem::flash() {
+    FlashFX::play(face_);
+}
+
+void GuessItem::stopFlash() {
+    face_->setFilter(nullptr);
+}
+
+void GuessItem::found() {
+    alreadyFound = true;
+    tapping_.cancel();
+    // The fade belongs to the scene's picture, so it ends even if the tile is replaced meanwhile.
+    tweenTo(sceneItem->gfx, 0.7).delay(0.15).alpha(0).ease(Ease::ExpoIn).onComplete({this, &GuessItem::showFoundLook});
+}
+
+void GuessItem::showFoundLook() {
+    if (!img) {
+        foundAlpha_ = 0.8;
+    } else if (mode == Root::GAME_MODE_SILHOUETTE) {
+        img->setColor(0xFFFFFF);
+        foundAlpha_ = 0.5;
+    } else {
+        img->setColor(0x000000);
+        foundAlpha_ = 0.2;
+    }
+    look_->setAlpha(foundAlpha_);
+    SoundManager::getInstance()->playBlink();
+    tweenTo(background_, 0.6).scale(0.01).ease(Ease::BackIn);
+    blinking_.start(blinkSeconds, blinkSteps, {this, &GuessItem::blink});
+}
+
+void GuessItem::blink() {
+    const int step = blinking_.currentCount();
+    look_->setAlpha(step % 2 == 0 ? foundAlpha_ : 0);
+    if (step == blinkSteps && onGuessAnimFinished) {
+        removeFromParent(true);
+        onGuessAnimFinished();
+    }
+}
+
+} // namespace game::ui::panel
