@@ -81,6 +81,7 @@ Device::~Device() {
 }
 
 const Program& Device::quadProgram(int textures, bool plain, bool cutOut) {
+    plain = plain || textures > 1; // it costs next to nothing there, and halves the number of programs
     const std::tuple key(textures, plain, cutOut);
     if (!quadPrograms_.contains(key))
         quadPrograms_.try_emplace(key, Program::quadShader(textures, plain, cutOut));

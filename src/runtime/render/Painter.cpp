@@ -1,6 +1,14 @@
 #include "runtime/render/Painter.hpp"
 
 namespace runtime::render {
+namespace {
+
+std::pair<Lanes, Lanes> cornersOf(const PixelRect& rect) {
+    return {Lanes{static_cast<float>(rect.left), static_cast<float>(rect.top)},
+            Lanes{static_cast<float>(rect.right), static_cast<float>(rect.bottom)}};
+}
+
+} // namespace
 
 void Painter::setState(const DrawState& state) {
     surface_->setState(state);
@@ -63,9 +71,12 @@ Surface& Painter::enterSurface() {
 }
 
 void Painter::updateClip() {
-    const PixelRect& clip = state().clip;
-    clipLow_ = Lanes{static_cast<float>(clip.left), static_cast<float>(clip.top)};
-    clipHigh_ = Lanes{static_cast<float>(clip.right), static_cast<float>(clip.bottom)};
+    std::tie(clipLow_, clipHigh_) = cornersOf(state().clip);
+}
+
+std::pair<Lanes, Lanes> Painter::boundsInDepth(Texture::Edges edges) const {
+    const core::Rect rect{edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top};
+    return cornersOf(PixelRect::around(projection.boundsOf(rect)));
 }
 
 } // namespace runtime::render

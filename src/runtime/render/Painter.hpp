@@ -50,6 +50,7 @@ private:
     void endFrame();
     Surface& enterSurface();
     void updateClip();
+    std::pair<Lanes, Lanes> boundsInDepth(Texture::Edges edges) const;
 
     Surface* surface_ = nullptr;
     Lanes clipLow_{};
@@ -71,21 +72,22 @@ inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors,
     const Lanes down = projection.yAxis * (edges.bottom - edges.top);
     const Lanes corners[] = {topLeft, topLeft + across, topLeft + down, topLeft + across + down};
 
-    if (projection.flat) {
-        const auto lower = [](Lanes a, Lanes b) { return a < b ? a : b; };
-        const auto higher = [](Lanes a, Lanes b) { return a > b ? a : b; };
-        const auto overlaps = (lower(lower(corners[0], corners[1]), lower(corners[2], corners[3])) < clipHigh_) &
-                              (higher(higher(corners[0], corners[1]), higher(corners[2], corners[3])) > clipLow_);
-        if (!(overlaps[0] & overlaps[1]))
-            return;
-    }
+    const auto lower = [](Lanes a, Lanes b) { return a < b ? a : b; };
+    const auto higher = [](Lanes a, Lanes b) { return a > b ? a : b; };
+    Lanes low = lower(lower(corners[0], corners[1]), lower(corners[2], corners[3]));
+    Lanes high = higher(higher(corners[0], corners[1]), higher(corners[2], corners[3]));
+    if (!projection.flat) [[unlikely]]
+        std::tie(low, high) = boundsInDepth(edges);
+    const Lanes shown = lower(high, clipHigh_) - higher(low, clipLow_);
+    if (!(shown[0] > 0 && shown[1] > 0))
+        return;
 
     Colors faded = colors;
     if (alpha < 1)
         for (std::uint32_t& color : faded)
             color = static_cast<std::uint32_t>((color >> 24) * alpha + 0.5f) << 24 | (color & 0xFFFFFF);
 
-    Vertex* vertices = surface_->addQuad(texture);
+    Vertex* vertices = surface_->addQuad(texture, shown[0] * shown[1]);
     const float left = coordinates.left + surface_->slotOffset(), right = coordinates.right + surface_->slotOffset();
     const float top = coordinates.top, bottom = coordinates.bottom;
     const auto put = [&](int corner, float u, float v) {

@@ -62,14 +62,14 @@ void Surface::setState(const DrawState& state) {
     limit_ = vertices_.get();
 }
 
-void Surface::prepare(Binding texture) {
+void Surface::prepare(Binding texture, float pixels) {
     lastTexture_ = texture;
     if (texture.storage && texture.smoothing == Smoothing::Trilinear && !texture.storage->hasMipmaps())
         texture.smoothing = Smoothing::Bilinear;
 
     const auto slot = [&] { return std::ranges::find(batchTextures_, texture) - batchTextures_.begin(); };
-    const bool slotsFull = texture.storage && slot() == Program::mostTextures;
-    if (state_ != batchState_ || slotsFull || next_ == vertices_.get() + mostVertices)
+    const int textures = batchTextures_.size() + (texture.storage && slot() == std::ssize(batchTextures_));
+    if (state_ != batchState_ || next_ == vertices_.get() + mostVertices || !worthSharing(texture, textures, pixels))
         flush();
 
     if (!texture.storage)
@@ -78,7 +78,17 @@ void Surface::prepare(Binding texture) {
         batchTextures_.push_back(texture);
     slotOffset_ = texture.storage ? 2.0f * slot() : -2.0f;
     batchState_ = state_;
+    batchPixels_ += pixels;
+    batchTexturedPixels_ += texture.storage ? pixels : 0;
     limit_ = vertices_.get() + mostVertices;
+}
+
+// Some drivers, the software ones among them, sample every texture of a call for each of its pixels. A backdrop is
+// therefore cheaper in a call of its own.
+bool Surface::worthSharing(Binding texture, int textures, float pixels) const {
+    constexpr float mostWastedScreens = 0.75f;
+    const float wasted = (batchPixels_ + pixels) * textures - batchTexturedPixels_ - (texture.storage ? pixels : 0);
+    return textures <= Program::mostTextures && wasted <= mostWastedScreens * viewport_.width * viewport_.height;
 }
 
 void Surface::flush() {
@@ -92,6 +102,7 @@ void Surface::flush() {
     next_ = limit_ = vertices_.get();
     batchTextures_.clear();
     batchHasPlain_ = false;
+    batchPixels_ = batchTexturedPixels_ = 0;
 }
 
 void Surface::process(const Pass& pass, const Layer& input) {

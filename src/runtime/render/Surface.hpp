@@ -19,7 +19,7 @@ inline Program::Parameter parameter(double x, double y = 0, double z = 0, double
 }
 
 /// The window or a layer while it is being drawn into, with the quads that wait for their draw call. They go when
-/// one comes that needs another state, or a texture for which no slot is left.
+/// one comes that needs another state, or a texture that the call cannot take on.
 class Surface {
 public:
     explicit Surface(Device& device);
@@ -35,10 +35,11 @@ public:
     const DrawState& state() const { return state_; }
     void setState(const DrawState& state);
 
-    /// Room for the four vertices of a quad. Their `u` must be raised by `slotOffset`.
-    Vertex* addQuad(Binding texture) {
-        if (texture != lastTexture_ || next_ >= limit_) [[unlikely]]
-            prepare(texture);
+    /// Room for the four vertices of a quad that covers about that many pixels. Their `u` must be raised by
+    /// `slotOffset`.
+    Vertex* addQuad(Binding texture, float pixels) {
+        if (texture != lastTexture_ || next_ >= limit_ || pixels > negligiblePixels) [[unlikely]]
+            prepare(texture, pixels);
         return std::exchange(next_, next_ + 4);
     }
     float slotOffset() const { return slotOffset_; }
@@ -51,8 +52,11 @@ public:
     PixelRect area() const { return {0, 0, viewport_.width, viewport_.height}; }
 
 private:
+    static constexpr float negligiblePixels = 1024;
+
     void reset(const Viewport& viewport, const Layer* layer, std::optional<std::uint32_t> color);
-    void prepare(Binding texture);
+    void prepare(Binding texture, float pixels);
+    bool worthSharing(Binding texture, int textures, float pixels) const;
     void bind(const DrawState& state);
     void clearStencil();
     Program::Parameter view() const;
@@ -68,6 +72,8 @@ private:
     DrawState batchState_;
     std::vector<Binding> batchTextures_;
     bool batchHasPlain_ = false;
+    float batchPixels_ = 0;
+    float batchTexturedPixels_ = 0;
 
     Viewport viewport_;
     const Layer* layer_ = nullptr;

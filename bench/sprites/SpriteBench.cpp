@@ -1,0 +1,134 @@
+#include "bench/sprites/BareLoop.hpp"
+#include "runtime/display/Image.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/host/Display.hpp"
+#include "runtime/render/Renderer.hpp"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace bench::sprites {
+namespace {
+
+using namespace runtime;
+
+double milliseconds(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+/// The frame thread's processor time when vertices were first handed to GL.
+std::optional<double> handedOver;
+
+/// The same scene as images on a stage.
+class TreeLoop {
+public:
+    TreeLoop() {
+        const auto atlas = core::make<render::Texture>(makeAtlas(true));
+        std::vector<core::Ref<render::Texture>> cells;
+        for (int cell = 0; cell < atlasColumns * atlasColumns; ++cell)
+            cells.push_back(core::make<render::Texture>(
+                atlas.get(),
+                core::Rect(cell % atlasColumns * cellSize, cell / atlasColumns * cellSize, cellSize, cellSize)));
+
+        constexpr float degree = std::numbers::pi / 180;
+        for (const Mover& mover : makeMovers()) {
+            const auto image = stage_->add<display::Image>(cells[mover.cell]);
+            image->alignPivot();
+            image->setSize(spriteSize, spriteSize);
+            image->setPosition(mover.x, mover.y);
+            image->setRotation(mover.degrees * degree);
+            image->setColor(mover.red << 16 | mover.green << 8 | mover.blue);
+            movers_.push_back({image, mover.speedX, mover.speedY, mover.spin * degree});
+        }
+    }
+
+    ~TreeLoop() {
+        stage_ = nullptr;
+        core::Object::collect();
+    }
+
+    void frame() {
+        for (auto& [image, speedX, speedY, spin] : movers_) {
+            image->moveBy(speedX, speedY);
+            image->setRotation(image->rotation() + spin);
+            if (image->x() < 0 || image->x() > stageWidth)
+                speedX = -speedX;
+            if (image->y() < 0 || image->y() > stageHeight)
+                speedY = -speedY;
+        }
+        renderer_.draw(*stage_, {0, 0, stageWidth, stageHeight});
+    }
+
+    int drawCalls() const { return renderer_.drawCalls(); }
+
+private:
+    struct Moving {
+        display::Image* image;
+        float speedX, speedY, spin;
+    };
+
+    render::Renderer renderer_;
+    core::Ref<display::Stage> stage_ = core::make<display::Stage>(stageWidth, stageHeight);
+    std::vector<Moving> movers_;
+};
+
+/// Processor time rather than wall time, which other programs disturb. A whole frame counts the driver's threads too.
+struct Timings {
+    std::vector<double> beforeDraw;
+    std::vector<double> whole;
+
+    void measure(auto& loop, host::Display& display) {
+        const double processStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double threadStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        handedOver.reset();
+        loop.frame();
+        glFinish();
+        display.present();
+        whole.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
+        beforeDraw.push_back(handedOver.value() - threadStart);
+    }
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// The two loops take turns frame by frame, so that both meet the same machine.
+void tenThousandSprites(benchmark::State& state) {
+    host::Display display(host::Display::Hidden, stageWidth, stageHeight);
+    BareLoop bareLoop;
+    TreeLoop treeLoop;
+    Timings bare, tree;
+    for ([[maybe_unused]] auto iteration : state) {
+        tree.measure(treeLoop, display);
+        bare.measure(bareLoop, display);
+    }
+    if (glGetError() != GL_NO_ERROR)
+        return state.SkipWithError("GL reported an error");
+
+    state.counters = {{"bareBeforeDrawMs", median(bare.beforeDraw)},
+                      {"bareFrameMs", median(bare.whole)},
+                      {"drawCalls", treeLoop.drawCalls()},
+                      {"ratioBeforeDraw", median(tree.beforeDraw) / median(bare.beforeDraw)},
+                      {"ratioFrame", median(tree.whole) / median(bare.whole)}};
+}
+
+BENCHMARK(tenThousandSprites)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench::sprites
+
+extern "C" void __real_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+
+extern "C" void __wrap_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    using namespace bench::sprites;
+    if (!handedOver)
+        handedOver = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    __real_glBufferData(target, size, data, usage);
+}
