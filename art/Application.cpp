@@ -4,6 +4,7 @@
 #include "art/fonts/Recipes.hpp"
 #include "art/icons/Icons.hpp"
 #include "art/interface/Recipes.hpp"
+#include "art/scenes/Recipes.hpp"
 #include "art/sound/Recipes.hpp"
 
 namespace art {
@@ -27,6 +28,7 @@ bake::Cookbook applicationCookbook() {
     cookbook.add(icons::licenceRecipe());
     interface::addRecipes(cookbook);
     sound::addSoundRecipes(cookbook);
+    scenes::addRecipes(cookbook);
     return cookbook;
 }
 

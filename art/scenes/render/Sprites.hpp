@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/scenes/core/Image.hpp"
+#include "art/scenes/stage/Model.hpp"
+
+namespace art::scenes {
+
+/// Paints smoke, sparks and flames into the linear light, behind whatever is nearer.
+void paintSprites(Image& light, const Grid<float>& depth, const Model& model);
+
+/// Paints what the mood has drifting or falling outdoors, and dust indoors.
+void paintWeather(Image& light, const Grid<float>& depth, const Model& model);
+
+} // namespace art::scenes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "art/scenes/output/Scene.hpp"
+#include "art/scenes/sets/Place.hpp"
+
+namespace art::scenes {
+
+/// The description that an art set's whole folder is baked from.
+struct ArtSet {
+    struct Entry {
+        std::string place;
+        /// Empty for the place's own story.
+        std::string story;
+    };
+
+    /// Names its folder and its icon, and seeds its items and spots.
+    std::string id;
+    /// Lettered on the start-up pictures, the second line smaller.
+    std::string title, subtitle;
+    /// Without one, every place has its own mood and its favourite items.
+    std::optional<Mood> mood;
+    /// Themes that join those of every place.
+    unsigned themes = 0;
+    /// The place on the start-up pictures and the icon; one of its scenes.
+    std::string cover;
+    std::vector<Entry> scenes;
+
+    Setting settingOf(const std::string& place) const;
+    std::uint32_t seedFor(const std::string& place) const;
+    /// One for each scene, in order.
+    std::vector<std::string> stories() const;
+    /// The items of each scene.
+    std::vector<Hand> hands() const;
+};
+
+/// Every set. The first ships inside the application, and the others are downloaded.
+std::vector<ArtSet> artSets();
+
+/// Throws when there is no such set.
+ArtSet artSetNamed(std::string_view id);
+
+} // namespace art::scenes

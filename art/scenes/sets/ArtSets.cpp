@@ -1,0 +1,21 @@
+#include "art/scenes/sets/ArtSet.hpp"
+#include "art/scenes/sets/Moods.hpp"
+
+namespace art::scenes {
+
+std::vector<ArtSet> artSets() {
+    return {
+        {.id = "mossvale",
+         .title = "Mossvale",
+         .subtitle = "A Hidden Object Tale",
+         .cover = "Glade",
+         // In the order of the tale, outdoors and indoors by turns.
+         .scenes =
+             {
+                 {"Glade"},
+                 {"Apothecary"},
+             }},
+    };
+}
+
+} // namespace art::scenes

@@ -1,0 +1,122 @@
+#include "art/bake/Files.hpp"
+#include "art/bake/Includes.hpp"
+#include "art/icons/Icons.hpp"
+#include "art/picture/Files.hpp"
+#include "art/scenes/items/Fairness.hpp"
+#include "art/scenes/output/SceneFiles.hpp"
+#include "art/scenes/sets/ArtSet.hpp"
+#include "art/scenes/sets/Catalogue.hpp"
+#include "art/scenes/sets/Dealing.hpp"
+#include "tests/art/TemporaryFolder.hpp"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+namespace art::scenes {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+Patch block(int x, int y, int width, int height, Vec3 colour = 1) {
+    Patch patch{{width, height}, x, y};
+    std::ranges::fill(patch.image.cells, Pixel{colour, 1});
+    return patch;
+}
+
+TEST(Fairness, ObjectsToEachKindOfUnfairItem) {
+    const Image background = block(0, 0, 200, 200, 0.2).image;
+    Image foreground(200, 200);
+    draw(foreground, block(0, 180, 200, 20));
+    const std::set<std::string> lookalikes{"Ladder"};
+    const std::vector<HiddenItem> earlier{{.name = "Key", .picture = block(0, 0, 40, 10)}};
+    const std::pair<HiddenItem, const char*> cases[] = {
+        {{.name = "Owl", .picture = block(50, 50, 20, 20), .cover = block(50, 64, 20, 6)}, "fair"},
+        {{.name = "Owl", .picture = block(50, 50, 20, 20), .cover = block(50, 62, 20, 8)}, "60 % visible"},
+        {{.name = "Owl", .picture = block(50, 164, 20, 20), .cover = block(50, 164, 20, 4)}, "60 % visible"},
+        {{.name = "Owl", .picture = block(190, 50, 20, 20)}, "50 % visible"},
+        {{.name = "Owl", .picture = block(50, 50, 20, 20, 0.25)}, "background"},
+        {{.name = "Owl", .picture = block(39, 9, 20, 20)}, "same place"},
+        {{.name = "Owl", .picture = block(50, 50, 80, 20)}, "silhouette"},
+        {{.name = "Key", .picture = block(50, 50, 20, 20)}, "two items"},
+        {{.name = "Ladder", .picture = block(50, 50, 20, 20)}, "scenery"},
+    };
+    for (const auto& [item, verdict] : cases)
+        EXPECT_THAT(fairness::objection(item, earlier, {background, foreground, lookalikes}).value_or("fair"),
+                    HasSubstr(verdict));
+    EXPECT_THAT(fairness::faults(earlier, {background, foreground, lookalikes}), Contains(HasSubstr("only 1 items")));
+}
+
+TEST(Dealing, GivesTwentyLikeScenesEnoughItemsAndNoItemToMoreThanFive) {
+    std::vector<Wish> wishes;
+    for (std::uint32_t seed = 0; seed < 20; ++seed)
+        wishes.push_back({.themes = {themes::Forest}, .seed = seed});
+    wishes.front().unwanted = {"Hedgehog"};
+    wishes.back().favourites = {"Owl"};
+
+    const std::vector<Hand> hands = deal(wishes);
+    std::map<std::string_view, int> uses;
+    for (const Hand& hand : hands) {
+        EXPECT_EQ(hand.size(), handSize);
+        for (const Item& item : hand)
+            EXPECT_LE(++uses[item.name], 5) << item.name;
+    }
+    EXPECT_EQ(std::ranges::count(hands.front(), "Hedgehog", &Item::name), 0);
+    EXPECT_EQ(hands.back().front().name, "Owl");
+    EXPECT_THROW(deal(std::vector(6, wishes.back())), std::runtime_error);
+}
+
+TEST(Catalogue, EveryItemHasAPictureAndANameOfItsOwn) {
+    for (const Item& item : catalogue()) {
+        EXPECT_NO_THROW(icons::draw(item.icon, 8)) << item.name;
+        EXPECT_EQ(&itemNamed(item.name), &item) << item.name;
+    }
+}
+
+TEST(SceneSources, HoldTheKitAndTheRendererButNoOtherPlace) {
+    const auto sources =
+        bake::codeReachedFrom(".", {"art/scenes/places/Glade.cpp", "art/scenes/output/SceneFiles.cpp"});
+    EXPECT_THAT(sources, testing::IsSupersetOf({"art/scenes/kit/Plants.cpp", "art/scenes/render/Finish.cpp",
+                                                "art/scenes/items/Hider.cpp", "art/picture/Atlas.cpp"}));
+    EXPECT_THAT(sources, Not(Contains("art/scenes/places/Apothecary.cpp")));
+    EXPECT_THAT(sources, Not(Contains("art/scenes/sets/ArtSets.cpp")));
+}
+
+TEST(SceneFiles, AreLaidOutAsTheGameReadsThem) {
+    const TemporaryFolder folder;
+    Scene scene{.painting = {block(0, 0, 120, 165).image, {120, 165}, {1, 1}}, .ghost = block(0, 0, 4, 4)};
+    scene.painting.depth(0, 0) = 5;
+    scene.items = {
+        {.name = "Key", .picture = block(5, 6, 9, 9), .shadow = block(5, 8, 9, 9, 0), .cover = block(5, 12, 9, 3)},
+        {.name = "Owl", .picture = block(30, 40, 8, 9), .alternative = {{70, 80}}}};
+    writeScene(scene, folder / "scene");
+    assembleSet({{folder / "scene", "First"}, {folder / "scene", "Salt & pepper"}}, folder / "set");
+
+    EXPECT_THAT(bake::filesBelow(folder / "set"),
+                testing::IsSupersetOf({"backgrounds/bg1.jpg", "foregrounds/fg1.png", "displace_maps/1map.jpg",
+                                       "scene_items/scene1.png", "data/thumbnails.jpg"}));
+    const auto select = [&](const char* file, const char* path) {
+        pugi::xml_document document;
+        document.load_file((folder / "set" / file).c_str());
+        std::string found;
+        for (const pugi::xpath_node& node : document.select_nodes(path))
+            found += std::string(node.attribute() ? node.attribute().value() : node.node().child_value()) + ";";
+        return found;
+    };
+    EXPECT_EQ(select("data/sceneData.xml", "/scenes/scene[@name='1']/item/@name"),
+              "Background_back;Key_back;Key;Owl;Owl;Key_front;Wisp;Foreground_back;");
+    EXPECT_EQ(select("data/sceneData.xml", "/scenes/scene[@name='1']/item/@type"),
+              "background;background;always;normal;normal;background;ghost;foreground;");
+    EXPECT_EQ(select("data/sceneData.xml", "//scene[1]/item[@multiLocation='true'][contains(@source, 'location')]/@x"),
+              "70;");
+    EXPECT_EQ(select("scene_items/scene1.xml", "/*/@imagePath"), "scene1.png;");
+    EXPECT_EQ(select("data/thumbnails.xml", "/*/*/@name"), "bg0;bg1;");
+    EXPECT_EQ(select("data/story.xml", "/*/story[@level='1']/content"), "Salt & pepper;");
+
+    scene.faults = {"the Key is only 3 % visible"};
+    EXPECT_THROW(writeScene(scene, folder / "unfair"), std::runtime_error);
+}
+
+} // namespace
+} // namespace art::scenes
