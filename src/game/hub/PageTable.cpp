@@ -12,6 +12,7 @@
 #include "game/screens/MiniGames.hpp"
 #include "game/screens/OverlayScreen.hpp"
 #include "game/screens/Wallpapers.hpp"
+#include "game/screens/map/Map.hpp"
 #include "runtime/display/Sprite.hpp"
 
 namespace game::hub {
@@ -37,7 +38,7 @@ constexpr Entry pages[] = {
     {Page::GamePlayMode, "GamePlayMode", "playMode", screen<screens::GamePlayMode>},
     {Page::LevelSelect, "LevelSelect", "levels", screen<screens::LevelSelect>},
 
-    {Page::Map, "Map", "map"},
+    {Page::Map, "Map", "map", screen<screens::map::Map>},
 
     {Page::Game, "Game", "game", screen<screens::Game>},
 

@@ -2,15 +2,13 @@
 
 #include "game/Config.hpp"
 #include "game/Root.hpp"
-#include "game/ui/SoundManager.hpp"
+#include "game/ui/listenForPresses.hpp"
 #include "runtime/assets/AssetManager.hpp"
-#include "runtime/input/TouchEvent.hpp"
 
 namespace game::ui {
 
 namespace {
 
-constexpr double pressedAlpha = 0.8;
 constexpr Color lockedTint = 0x555555;
 
 double sceneProportion() {
@@ -30,7 +28,7 @@ Thumbnail::Thumbnail(int size, int idx, double scaleFactor) : idx(idx), border(s
 
     setPivot(frame.centre());
     setTouchGroup(true);
-    listenForTouches(this, {this, &Thumbnail::onTouch});
+    listenForPresses(this, {this, &Thumbnail::onTapped});
 }
 
 Ref<Image> Thumbnail::showLocked() {
@@ -46,23 +44,6 @@ void Thumbnail::addMark(Node* mark, double height, double inset) {
     mark->setPosition(room.right() - mark->width(), room.y);
     mark->setTouchable(false);
     addChild(mark);
-}
-
-void Thumbnail::onTouch(TouchEvent& event) {
-    const Touch& touch = event.changed();
-    if (touch.phase == TouchPhase::Began && !touchId_) {
-        touchId_ = touch.id;
-        setAlpha(pressedAlpha);
-    }
-    if (touchId_ != touch.id || !(touch.finished() || touch.claimed))
-        return;
-
-    touchId_.reset();
-    setAlpha(1);
-    if (touch.phase == TouchPhase::Ended && !touch.claimed && stageBounds().contains(touch.position)) {
-        SoundManager::getInstance()->playClick();
-        onTapped();
-    }
 }
 
 } // namespace game::ui

@@ -4,8 +4,6 @@
 #include "runtime/display/Image.hpp"
 #include "runtime/display/Sprite.hpp"
 
-#include <optional>
-
 namespace game::ui {
 
 /// A scene's picture as a button of a `ThumbnailGrid`. It dims while it is pressed, and its pivot is its centre.
@@ -32,11 +30,6 @@ protected:
     double border;
     Rect frame;
     Ref<Image> picture;
-
-private:
-    void onTouch(TouchEvent& event);
-
-    std::optional<int> touchId_;
 };
 
 } // namespace game::ui
