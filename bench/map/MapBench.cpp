@@ -1,0 +1,115 @@
+#include "game/Root.hpp"
+#include "runtime/host/Installation.hpp"
+#include "tests/support/TemporaryFolder.hpp"
+#include "tools/drive/Driver.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace bench::map {
+namespace {
+
+using game::Root;
+
+constexpr double frameSeconds = 1.0 / 60;
+/// The campaigns are compared at the same place, where they look the same.
+constexpr int playerLevel = 190;
+
+/// The processor time that this thread takes, which leaves out the software rasteriser's threads and the disk.
+template <class Work>
+double processorSeconds(Work work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
+/// The real game, with a player who is far into the campaign.
+class Campaign {
+public:
+    Campaign() : game(optionsFor(home_.path())) {
+        game.launch();
+        game.page("mainMenu");
+        shipped_ = Root::inst->mapLevels_arr;
+    }
+
+    void setLength(int levels) {
+        auto& records = Root::inst->mapLevels_arr;
+        records.clear();
+        for (int level = 0; level < levels; ++level) {
+            auto& record = records.emplace_back(shipped_[level % shipped_.size()]);
+            record.idx = level;
+            record.played = level < playerLevel;
+            record.locked = !record.played;
+        }
+        Root::inst->numAutoLevels = levels;
+        Root::inst->advancePlayerLevel(playerLevel);
+    }
+
+    /// The time of a frame, drawn, in which a finger moves the map.
+    double dragFrame() {
+        constexpr int frames = 120;
+        game.page("map");
+        game.down(0, {20, 400});
+        game.frame();
+        game.drawCalls();
+        const double seconds = processorSeconds([this] {
+            for (int frame = 0; frame < frames; ++frame) {
+                game.move(0, {20, 400 + 300 * std::sin(frame * 0.1)});
+                game.frame();
+                mostDrawCalls = std::max(mostDrawCalls, game.drawCalls());
+            }
+        });
+        game.up(0);
+        return seconds / frames;
+    }
+
+private:
+    static runtime::host::Options optionsFor(const std::filesystem::path& home) {
+        return {.home = home, .appDir = runtime::host::Installation::defaultPackage()};
+    }
+
+    support::TemporaryFolder home_;
+    std::vector<game::vo::LevelVO> shipped_;
+
+public:
+    drive::Driver game;
+    int mostDrawCalls = 0;
+};
+
+void mapBuild(benchmark::State& state) {
+    Campaign campaign;
+    campaign.setLength(200);
+    double seconds = 0;
+    for (auto _ : state) {
+        seconds += processorSeconds([&] { campaign.game.page("map"); });
+        campaign.game.frame();
+        campaign.game.takeLog();
+    }
+    state.counters["shareOfAFrame"] = seconds / static_cast<double>(state.iterations()) / frameSeconds;
+}
+BENCHMARK(mapBuild)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void mapDrag(benchmark::State& state) {
+    Campaign campaign;
+    double shipped = 0;
+    double tenfold = 0;
+    for (auto _ : state) {
+        campaign.setLength(200);
+        shipped += campaign.dragFrame();
+        campaign.setLength(2000);
+        tenfold += campaign.dragFrame();
+    }
+    state.counters["frameMs"] = 1000 * shipped / static_cast<double>(state.iterations());
+    state.counters["tenfoldOverShipped"] = tenfold / shipped;
+    state.counters["drawCalls"] = campaign.mostDrawCalls;
+}
+BENCHMARK(mapDrag)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace bench::map
