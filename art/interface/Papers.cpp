@@ -39,17 +39,17 @@ picture::Picture paper() {
 picture::Picture wallpaper() {
     constexpr double side = 360, half = side / 2;
     Canvas canvas(side, side);
-    canvas.fill({.paint = plain(0xd6c0a0), .grain = 0.035, .fleck = {4, 4}});
+    canvas.fill({.paint = plain(0xbcac9c), .grain = 0.035, .fleck = {4, 4}});
 
     // Every motif is drawn on the neighbouring tiles too, so that the edges meet.
     const auto tiled = [](const Shape& motif) {
         return (motif + motif.at(half, half)).repeated(2, {side, 0}).repeated(2, {0, side});
     };
-    const Style embossed{.paint = plain(0xe6d2b2), .bevel = 3, .relief = 0.16};
+    const Style embossed{.paint = plain(0xe4d2b8), .bevel = 3, .relief = 0.3};
     canvas.draw(tiled(posy().scaled(1.15)), embossed);
     canvas.draw(tiled(blossom(20) - ring(8, 5)).at(half, 0) + tiled(blossom(20) - ring(8, 5)).at(-half, 0), embossed);
     const Shape trellis = circle(3.4).at(32, -148).repeated(9, {14.5, 14.5}).around(4);
-    canvas.draw(tiled(trellis), flat(0xc8b090));
+    canvas.draw(tiled(trellis), flat(0xa09084));
     return canvas.picture();
 }
 

@@ -14,7 +14,7 @@ constexpr Colour edge{0x1c1008};
 /// A board with bowed ends and a raised rim. The game centres its label on the face, which is why the margins are
 /// uneven, and stretches the middle, which draws the flecks out into the grain of wood.
 Picture menuBoard(double width, double height, double bow) {
-    const double left = 3, top = 2, right = width - 8, bottom = height - 17;
+    const double left = 2.5, top = 2.2, right = width - 6, bottom = height - 17;
     const auto board = [&](double inset, double rounding) {
         const double margin = inset + rounding, reach = (bottom - top) / 2 - margin;
         const auto end = [&](double t) { return Point{right - margin - bow * t * t, (top + bottom) / 2 + reach * t}; };
@@ -24,21 +24,22 @@ Picture menuBoard(double width, double height, double bow) {
         return polygon(half, rounding).mirrored((left + right) / 2);
     };
     Canvas canvas(width, height, resolution);
-    canvas.draw(board(0, 7).repeated(8, {0, 1}), plaster(0.6, 0.42, 2).outlined(2, edge).raised(3));
-    canvas.draw(board(0, 7), plaster(1, 0.95, 2));
-    const Ramp glaze{0xdcd0c8, 0xd2c4bc, 0xbcaeac, 0xa09298, 0x8e8290, 0x9c8e94};
-    canvas.draw(board(5, 3),
-                Style{.paint = down(glaze), .grain = 0.13, .fleck = {5, 1.1}}.outlined(1.1, 0x4c3c38).sunk(1));
+    canvas.draw(board(0, 7).repeated(10, {0, 1}), plaster(0.6, 0.4, 2).outlined(2.2, edge).raised(2.5));
+    canvas.draw(board(0, 7), plaster(1, 1, 1.6));
+    const Ramp glaze{0xd8ccc8, 0xb4a4a8, 0x847888, 0x585064};
+    const Style face{.paint = radial(glaze, {0.5, 0.24}, 0.8), .grain = 0.2, .fleck = {5, 0.9}};
+    canvas.draw(board(6.5, 3), face.outlined(1.6, 0x302428).sunk(1));
     return canvas.picture();
 }
 
 Picture smallButton(bool pressed) {
-    const double top = pressed ? 4.5 : 1.5, bottom = pressed ? 43.5 : 40.5;
+    const double top = pressed ? 5.5 : 1.5, bottom = top + 39;
     Canvas canvas(46, 48, resolution);
-    canvas.draw(slab(2, top, 44, 45, 12), plaster(0.7, 0.52, 2).outlined(1.5, edge).raised(0.8));
-    canvas.draw(slab(2, top, 44, bottom, 10.5), {.paint = plain(pressed ? 0xc8c8c8 : 0xffffff), .bevel = 2});
-    const Ramp glaze = pressed ? Ramp{0x8c8c8c, 0xb0b0b0} : Ramp{0xf4f4f4, 0xeeeeee, 0xcccccc, 0xc4c4c4};
-    canvas.draw(slab(6, top + 3.5, 40, bottom - 3.5, 7), Style{.paint = down(glaze)}.outlined(0.8, {0x000000, 0.35}));
+    canvas.draw(slab(2, top, 44, 46, 15), plaster(0.62, 0.46, 2).outlined(1.6, edge));
+    canvas.draw(slab(2, top, 44, bottom, 13), {.paint = plain(pressed ? 0xd0d0d0 : 0xffffff), .bevel = 1.5});
+    const Ramp glaze = pressed ? Ramp{0x848c8c, 0xa8b0b0} : Ramp{0xfafaf4, 0xf4f6f0, 0xb0c0c0, 0xa4b4b8};
+    const Style face{.paint = down(glaze), .grain = 0.07, .fleck = {3, 0.6}};
+    canvas.draw(slab(8, top + 5.5, 38, bottom - 5.5, 8), face.outlined(1.3, {0x000000, 0.45}));
     return canvas.picture();
 }
 
@@ -60,7 +61,7 @@ Picture panelBorder() {
 } // namespace
 
 void addSkins(picture::Atlas& atlas) {
-    atlas.add("mainMenuBtn_2x", menuBoard(80, 86, 8), Trim::no, resolution);
+    atlas.add("mainMenuBtn_2x", menuBoard(80, 86, 5), Trim::no, resolution);
     atlas.add("mainMenuBtnBig_2x", menuBoard(56, 124, 4), Trim::no, resolution);
     atlas.add("menu-btn_2x", smallButton(false), Trim::no, resolution);
     atlas.add("menu-btn-d_2x", smallButton(true), Trim::no, resolution);

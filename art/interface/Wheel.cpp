@@ -94,7 +94,7 @@ picture::Picture wheelPeg() {
     Canvas canvas = Canvas::centred(120, 240);
     const Shape wing = leaf(40).turned(52) + leaf(46).turned(16);
     canvas.draw(wing.at(17, -24).mirrored(), foliage(8).outlined(3).raised(3));
-    const Shape drop = circle(44) + polygon(curve("M -40 12 C -30 46 -12 62 0 106 C 12 62 30 46 40 12"), 2);
+    const Shape drop = circle(44) + polygon(curve("M -40 12 C -30 42 -12 52 0 84 C 12 52 30 42 40 12"), 2);
     canvas.draw(drop, gold(11).outlined(3.5).raised(3));
     canvas.draw(circle(27), enamel(0xe8243c, 24).outlined(2.5));
     drawSparkle(canvas, {-10, -12}, 13);
