@@ -1,9 +1,16 @@
 #include "game/platform/PlatformWrapper.hpp"
+
+#include "game/native/AndroidTools.hpp"
+#include "game/utils/AdController.hpp"
+#include "runtime/core/Files.hpp"
+#include "runtime/core/Settings.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace {
 
+using game::native::AndroidTools;
 using game::platform::PlatformWrapper;
+using game::utils::AdController;
 
 class GatewayTest : public support::GameTest, public runtime::core::Owner {
 protected:
@@ -47,6 +54,78 @@ TEST_F(GatewayTest, AVideoIsGrantedWhenWatchedAndDeclinedWhenClosedSooner) {
         EXPECT_FALSE(game().shows({.className = "VideoCard"}));
         EXPECT_FALSE(game().shows({.className = "QuitConfirmationOverlay"})) << "the key went through the card";
     }
+}
+
+TEST_F(GatewayTest, AFailingNetworkGrantsNothingAndOneThatRecoversIsLoadedAgainAfterAMinute) {
+    options.settings = {{"adNetwork.enhance", "failing"}, {"adNetwork.adsorb", "unavailable"}};
+    startWith("enhance");
+    showVideo();
+    gateway().showInterstitialAd();
+    game().wait(4);
+    EXPECT_THAT(outcomes, testing::ElementsAre(false));
+    EXPECT_TRUE(logged("Error showing interstitial ad: "));
+
+    startWith("adsorb");
+    runtime::core::Settings::current().set("adNetwork.adsorb", "available");
+    game().wait(55);
+    EXPECT_FALSE(gateway().helperAdReady());
+    game().wait(5);
+    EXPECT_TRUE(gateway().helperAdReady());
+}
+
+TEST_F(GatewayTest, InterstitialsFollowTheirPeriodsAndEveryFifthGoesToTheSecondNetwork) {
+    setConfig("//platform/includeTapDaq", "true");
+    setConfig("//showAfterEachXMatch3", "0");
+    startWith("enhance");
+    clearLog();
+
+    std::string due;
+    for (int round = 0; round < 12; ++round)
+        due += AdController::show(AdController::AD_AFTER_PAIRS) ? 'x' : '.';
+    EXPECT_EQ(due, ".x.x.x.x.x.x");
+    EXPECT_FALSE(AdController::show(AdController::AD_AFTER_MATCH3));
+    EXPECT_FALSE(AdController::show(AdController::AD_MENU));
+
+    std::string networks;
+    for (const std::string& line : logLines())
+        if (line.starts_with("Stand-in "))
+            networks += line[9];
+    EXPECT_EQ(networks, "teeeet");
+}
+
+TEST_F(GatewayTest, OnlyAndroidTakesItsSwitchesFromTheManifest) {
+    options.manifest = "showGLHButton,no;showMoreGamesButton,true;showMoreGamesButton,false,extra;wallpaperSet,abc";
+    startWith("adsorb");
+    EXPECT_TRUE(PlatformWrapper::showGLHButton);
+    EXPECT_FALSE(PlatformWrapper::showMoreGamesButton);
+    EXPECT_THAT(gateway().wallpaperUrl, testing::StartsWith("market://details?id=com.zr.wallpaper.abc&"));
+
+    useDevice("iphone");
+    start();
+    EXPECT_EQ(PlatformWrapper::CONNECTOR, "enhance");
+    EXPECT_EQ(PlatformWrapper::STORE, "appstore");
+    EXPECT_FALSE(PlatformWrapper::showGLHButton);
+    EXPECT_TRUE(PlatformWrapper::showMoreGamesButton);
+    EXPECT_FALSE(gateway().useWallpapers());
+}
+
+TEST_F(GatewayTest, WhatTheMakersAppsShareOutlastsARunAndHoldsNoLoginInTheClear) {
+    useDevice("android-phone");
+    prepare();
+    {
+        AndroidTools tools;
+        tools.saveSharedData({{"another app", 7}});
+        EXPECT_TRUE(tools.unlockWallpaper("abc", "3"));
+        EXPECT_FALSE(tools.unlockWallpaper("abc", "3"));
+        tools.saveSharedLogin("robin", "a-secret-hash");
+    }
+
+    prepare();
+    AndroidTools tools;
+    EXPECT_EQ(tools.loadSharedData(), nlohmann::json({{"another app", 7}, {"com.zr.wallpaper.abc", "[\"3\"]"}}));
+    EXPECT_EQ(nlohmann::json::parse(tools.loadSharedLogin()).at("password"), "a-secret-hash");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.home))
+        EXPECT_TRUE(entry.is_directory() || runtime::core::readFile(entry).find("a-secret-hash") == std::string::npos);
 }
 
 } // namespace
