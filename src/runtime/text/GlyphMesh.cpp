@@ -19,7 +19,7 @@ constexpr double shiftsPerPixel = 4;
 } // namespace
 
 void GlyphMesh::draw(render::Painter& painter, const Layout& layout, const std::optional<Glow>& glow) {
-    if (layout.glyphs.empty())
+    if (layout.glyphs.empty() || !(layout.glyphs.front().size > 0))
         return;
     if (const Resolution wanted = resolutionFor(painter, layout); wanted != resolution_) {
         resolution_ = wanted;
