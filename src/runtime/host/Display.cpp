@@ -46,10 +46,10 @@ Display::Size fittedToScreen(Display::Size size) {
 
 } // namespace
 
-Display::Display(Kind kind, int width, int height, const std::string& title) {
+Display::Display(Kind kind, int width, int height) {
     startVideo(kind);
     try {
-        open(kind, kind == Visible ? fittedToScreen({width, height}) : Size{width, height}, title);
+        open(kind, kind == Visible ? fittedToScreen({width, height}) : Size{width, height});
     } catch (...) {
         close();
         throw;
@@ -60,7 +60,7 @@ Display::~Display() {
     close();
 }
 
-void Display::open(Kind kind, Size size, const std::string& title) {
+void Display::open(Kind kind, Size size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -68,9 +68,9 @@ void Display::open(Kind kind, Size size, const std::string& title) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const Uint32 flags = kind == Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_OPENGL | flags);
+    const Uint32 flags = kind == Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags);
     if (!window_)
         fail("cannot open a window for OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
@@ -98,6 +98,11 @@ Display::Size Display::framebufferSize() const {
     Size size;
     SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
     return size;
+}
+
+void Display::show(const std::string& title) {
+    SDL_SetWindowTitle(window_, title.c_str());
+    SDL_ShowWindow(window_);
 }
 
 void Display::present() {

@@ -22,7 +22,7 @@ public:
     };
 
     /// Throws `core::FatalError` when there is no screen or no such context.
-    Display(Kind kind, int width, int height, const std::string& title = {});
+    Display(Kind kind, int width, int height);
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     ~Display();
@@ -31,10 +31,12 @@ public:
     Size windowSize() const;
     Size framebufferSize() const;
 
+    /// A visible window appears only now.
+    void show(const std::string& title);
     void present();
 
 private:
-    void open(Kind kind, Size size, const std::string& title);
+    void open(Kind kind, Size size);
     void close();
 
     SDL_Window* window_ = nullptr;

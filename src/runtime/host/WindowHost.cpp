@@ -14,6 +14,8 @@
 #include "runtime/storage/Files.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
@@ -28,6 +30,25 @@ using Seconds = std::chrono::duration<double>;
 
 /// While suspended, only timers and transfers need attention.
 constexpr Seconds suspendedPeriod{0.1};
+
+/// The system's libraries complain at length about each screen and sound device that they try in vain.
+class SilencedErrorStream {
+public:
+    SilencedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    SilencedErrorStream(const SilencedErrorStream&) = delete;
+    SilencedErrorStream& operator=(const SilencedErrorStream&) = delete;
+    ~SilencedErrorStream() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
 
 std::int64_t today() {
     using namespace std::chrono;
@@ -55,11 +76,12 @@ core::Rect stageAreaIn(Display::Size window) {
 } // namespace
 
 WindowHost::WindowHost(const Options& options) {
+    const SilencedErrorStream quiet;
+    display_.emplace(Display::Visible, options.device.width, options.device.height);
+    renderer_.emplace();
     application_ = std::make_unique<Application>(
         options, Application::Surroundings{std::random_device()(), today(), audio::Mixer::Output::Device, print});
-    display_.emplace(Display::Visible, options.device.width, options.device.height,
-                     core::Capabilities::current().applicationName);
-    renderer_.emplace();
+    display_->show(core::Capabilities::current().applicationName);
     input_ = std::make_unique<WindowInput>();
     System::current().urlOpened.connect({this, &openUrl});
     System::current().copyStageToClipboard.connect({this, &WindowHost::copyStageToClipboard});
