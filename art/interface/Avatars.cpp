@@ -46,8 +46,8 @@ picture::Picture portrait(const Avatar& avatar) {
 
 picture::Picture lockCover() {
     Canvas canvas = blankAvatar();
-    canvas.draw(circle(radius + 1.5), flat({0x140c18, 0.75}));
-    drawLockWithKeyhole(canvas, {0, 19}, 40, gold(0));
+    canvas.draw(circle(radius + 1.5), flat({0x140c18, 0.62}));
+    drawLockWithKeyhole(canvas, {0, 31}, 30, gold(0));
     return canvas.picture();
 }
 

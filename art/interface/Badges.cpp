@@ -66,7 +66,7 @@ Picture friendsBadge() {
 Picture optionsButton() {
     Canvas canvas = Canvas::centred(128, 128);
     canvas.draw(circle(57), plaster(1, 0.85, 5).outlined(3.5, 0x101008).raised(2));
-    canvas.draw(circle(48), plaster(0.3, 0.42, 0).sunk(4));
+    canvas.draw(circle(48), plaster(0.08, 0.2, 0).sunk(4));
     canvas.draw(sign(Sign::cog, 88), {.bevel = 4, .outline = 2, .outlineColour = 0x101008, .elevation = 3});
     return canvas.picture();
 }

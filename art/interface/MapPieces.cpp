@@ -23,17 +23,16 @@ constexpr double windowWidth = 128, windowHeight = 176;
 Picture steppingStones(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
     for (const double share : {1 / 6.0, 0.5, 5 / 6.0})
-        canvas.draw(circle(5.5).at(stationOn(way, share).position), flat(0x584838).outlined(1, 0x282018));
+        canvas.draw(circle(5.5).at(stationOn(way, share).position), flat(0x282020).outlined(1.6, 0xffffff));
     return canvas.picture();
 }
 
 Picture road(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
-    canvas.draw(stroke(way, 21), flat(0x201810));
-    canvas.draw(stroke(way, 16), flat(0x605040));
+    canvas.draw(stroke(way, 25), flat(0x100808));
     for (const double share : {0.125, 0.375, 0.625, 0.875}) {
         const Station station = stationOn(way, share);
-        canvas.draw(box(11, 10, 3.5).turned(station.heading).at(station.position), flat(0xfff4e2));
+        canvas.draw(box(18, 11.5, 4.5).turned(station.heading).at(station.position), flat(0xffffff));
     }
     return canvas.picture();
 }
@@ -61,9 +60,9 @@ Picture thumbnailFrame() {
     Canvas canvas = blankFrame();
     const Shape tendrils = sprig(curve("M 6 -99 C 20 -108 36 -101 50 -101"), 5, 14, 12) +
                            sprig(curve("M 70 -92 C 84 -80 74 -60 78 -44"), 5, 14, 11);
-    canvas.draw(tendrils.mirrored(), plaster(0.9, 0.7, 2).outlined(1, edge).raised(2));
+    canvas.draw(tendrils.mirrored(), plaster(1, 1, 1.5).outlined(0.7, edge).raised(1.5));
     canvas.draw(box(windowWidth + 20, windowHeight + 20, 11) - window,
-                plaster(0.85, 0.6, 4).outlined(1.3, edge).raised(3));
+                plaster(1, 0.85, 4).outlined(1.3, edge).raised(3));
     canvas.draw(box(windowWidth + 3, windowHeight + 3, 7) - window, plaster(1, 1, 1.5).outlined(0.8, edge));
     canvas.draw(blossom(10).at(68, 92).mirrored().mirroredDown() + blossom(12).at(0, -99),
                 plaster(1, 0.9, 3).outlined(1.2, edge).raised(1.5));
@@ -84,22 +83,23 @@ Picture lockedThumbnail() {
 
 /// A beam that is overgrown with ivy. It is drawn longer than the picture, whose ends then match.
 Picture borderStrip() {
-    constexpr int width = 540, height = 60, overhang = 60, tufts = 18;
+    constexpr int width = 540, height = 84, overhang = 60, tufts = 9;
     Canvas canvas(width + 2 * overhang, height);
-    canvas.draw(slab(0, 0, 700, height), {.paint = down({{0x000000, 0.75}, {0x000000, 0.35}, {0x000000, 0}})});
+    canvas.fill({.paint = down({{0x000000, 0.75}, {0x000000, 0.4}, {0x000000, 0}})});
     for (const int layer : {0, 1}) {
-        Shape ivy;
+        Shape blades, ribs;
         for (int i = 0; i < tufts; ++i) {
-            const Point root{overhang + (i + 0.5 * layer) * width / tufts, layer ? 9.0 : 16.0};
-            for (const int side : {-1, 1})
-                ivy += leaf(29 - 4 * layer + 7 * scatter(i, side + 4 * layer))
-                           .turned(180 + 30 * side + 18 * scatter(i, 9 + layer))
-                           .at(root);
+            const double length = 58 - 8 * layer + 6 * scatter(i, layer);
+            const double heading = 200 + 16 * layer + 9 * scatter(i, 9 + layer);
+            const Point root{overhang + (i + layer / 2.0) * width / tufts, 10};
+            blades += leaf(length).scaled(1.15, 1).turned(heading).at(root);
+            ribs += taper({root, root + polar(0.72 * length, heading)}, 3, 0.5);
         }
-        canvas.draw(ivy.at(-width, 0).repeated(3, {width, 0}),
-                    plaster(0.45 + 0.4 * layer, 0.65 + 0.35 * layer, 4).outlined(1.2, edge).raised(2));
+        const auto tiled = [](const Shape& shape) { return shape.at(-width, 0).repeated(3, {width, 0}); };
+        canvas.draw(tiled(blades), plaster(0.5 + 0.3 * layer, 0.7 + 0.3 * layer, 6).outlined(1.5, edge).raised(2.5));
+        canvas.draw(tiled(ribs), flat(edge.faded(0.4)));
     }
-    canvas.draw(slab(0, -10, 700, 11), plaster(0.5, 0.8, 4).outlined(1.5, edge).raised(2));
+    canvas.draw(slab(0, -10, 700, 13), plaster(0.6, 1, 4).outlined(1.5, edge).raised(2));
     return canvas.picture().cropped({overhang, 0, width, height});
 }
 
