@@ -7,8 +7,6 @@
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
-#include <ranges>
-
 namespace game::screens {
 
 namespace {
@@ -59,8 +57,8 @@ void CampaignComplete::createWall() {
 
 void CampaignComplete::lightWall() {
     double delay = showStart;
-    for (Sprite3D* picture : std::views::reverse(pictures_)) {
-        scheduler().tweenTo(picture, lightDuration).alpha(1).ease(Ease::BounceOut).delay(delay);
+    for (auto picture = pictures_.rbegin(); picture != pictures_.rend(); ++picture) {
+        scheduler().tweenTo(*picture, lightDuration).alpha(1).ease(Ease::BounceOut).delay(delay);
         delay += lightStep;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/overlays/BonusModeOverlay.hpp"
+#include "game/overlays/BundleSelectOverlay.hpp"
 #include "game/overlays/CoinsStatus.hpp"
 #include "game/overlays/GameOverOverlay.hpp"
 #include "game/overlays/HelpOverlay.hpp"
@@ -18,12 +19,12 @@ namespace {
 
 using namespace overlays;
 
-/// Null for an id that names no overlay. No callback does anything.
-Ref<Node> previewOf(const std::string& id) {
+/// Null for an id that names no overlay. `dismiss` is for those that leave it to their caller to remove them.
+Ref<Node> previewOf(const std::string& id, const Callback<>& dismiss) {
     if (id == "gameOverlay")
-        return make<InGameMenuOverlay>(nullptr, nullptr);
+        return make<InGameMenuOverlay>(dismiss, dismiss);
     if (id == "bonus")
-        return make<BonusModeOverlay>(nullptr);
+        return make<BonusModeOverlay>(dismiss);
     if (id == "gameOver")
         return make<GameOverOverlay>(nullptr, nullptr, 1255, true, 1);
     if (id == "gameHelp")
@@ -34,6 +35,8 @@ Ref<Node> previewOf(const std::string& id) {
         return make<LotteryUnavailable>();
     if (id == "coinsInfo")
         return make<CoinsStatus>();
+    if (id == "bundleSelect")
+        return make<BundleSelectOverlay>(nullptr);
     if (id == "unlockLev")
         return make<TokensLevelUnlock>();
     if (id == "unlock")
@@ -49,7 +52,8 @@ Ref<Node> previewOf(const std::string& id) {
 
 OverlayScreen::OverlayScreen() : MenuScreen(3, 0.58) {
     rootInst->createBG();
-    addChild(previewOf(overlayID));
+    preview_ = previewOf(overlayID, {this, [this] { removeChild(preview_, true); }});
+    addChild(preview_);
 }
 
 } // namespace game::screens

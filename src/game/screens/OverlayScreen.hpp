@@ -11,6 +11,9 @@ public:
     static inline std::string& overlayID = hub::previewedOverlayID;
 
     OverlayScreen();
+
+private:
+    Weak<Node> preview_;
 };
 
 } // namespace game::screens

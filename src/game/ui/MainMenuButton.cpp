@@ -18,8 +18,9 @@ using Look = SkinnedButton::Look;
 
 constexpr std::string_view dailyRewardId = "lottery";
 constexpr double flashSeconds = 0.5;
-/// Keeps a long label off the edges of the skin's face.
+/// These keep a large label off the edges of the skin's face.
 constexpr double sideMargin = 12;
+constexpr double topMargin = 4;
 
 /// The types that show one picture and no label.
 constexpr std::pair<std::string_view, const char*> fixedIcons[]{
@@ -49,6 +50,7 @@ Look plainLook(const std::string& type) {
 void alignLabelLeft(Look& look) {
     look.hAlign = HAlign::Left;
     look.paddingLeft = std::trunc(0.05 * look.width);
+    look.paddingVertical = topMargin - look.labelOffset.y;
 }
 
 void putIconInCentre(Look& look, const std::string& name) {
@@ -60,7 +62,8 @@ void putIconInCentre(Look& look, const std::string& name) {
 
 void putIconOnRight(Look& look, const std::string& name) {
     alignLabelLeft(look);
-    look.icon = makeIcon(name, 0.7 * look.height);
+    // On a tall screen the icon would otherwise squeeze the label.
+    look.icon = makeIcon(name, std::min(0.7 * look.height, 0.27 * look.width));
     look.iconOffset = {std::trunc(0.9 * look.width - look.icon->width()),
                        std::trunc((look.height - look.icon->height()) / 2) + look.labelOffset.y};
     look.paddingRight = look.width - look.iconOffset.x;

@@ -12,7 +12,8 @@ SkinnedButton::SkinnedButton(Look look, std::string label) : look_(std::move(loo
     }
     addChild(look_.icon);
 
-    label_ = add<text::TextField>(look_.width, look_.height, std::move(label), look_.labelStyle.format);
+    label_ = add<text::TextField>(look_.width, look_.height - 2 * look_.paddingVertical, std::move(label),
+                                  look_.labelStyle.format);
     label_->setAlign(look_.hAlign, text::VAlign::Centre);
     label_->setHtml(true);
     label_->setStyleSheet(look_.labelStyle.styles);
@@ -49,7 +50,7 @@ void SkinnedButton::arrange() {
 
     label_->setWidth(look_.width - look_.paddingLeft - look_.paddingRight - iconWidth - look_.labelOffset.x);
     const double labelX = look_.paddingLeft + (iconFirst ? iconWidth : 0);
-    label_->setPosition(core::Point{labelX, 0} + look_.labelOffset);
+    label_->setPosition(core::Point{labelX, look_.paddingVertical} + look_.labelOffset);
 
     if (iconInRow) {
         const core::Rect words = label_->textBounds().inflated(text::gutter, 0);

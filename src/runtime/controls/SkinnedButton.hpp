@@ -33,6 +33,8 @@ public:
         text::HAlign hAlign = text::HAlign::Centre;
         double paddingLeft = 0;
         double paddingRight = 0;
+        /// Above the label, and as much below it.
+        double paddingVertical = 0;
 
         core::Ref<display::Node> icon;
         IconPosition iconPosition = IconPosition::Left;
