@@ -25,6 +25,7 @@ TokensGenericUnlock::TokensGenericUnlock(std::string unlockType, Purchase purcha
       header_(std::move(header)), caption_(std::move(caption)), price_(std::max(price, 0)), picture_(picture) {
     log("TokensGenericUnlock | opened by " + screenName);
     setup(static_cast<int>(hei * (picture ? 0.1 : 0.3)), true);
+    fitPanel();
     closeButton_ = addCloseButton({this, &TokensGenericUnlock::playTransitionOut});
     showAvailableCoins();
 
@@ -125,8 +126,15 @@ void TokensGenericUnlock::onBalanceRaised() {
     const double formerHeight = viewLevel->height();
     showBuyView();
     contentHei += static_cast<int>(viewLevel->height() - formerHeight);
+    fitPanel();
+}
+
+void TokensGenericUnlock::fitPanel() {
+    const int panelHeight = contentHei + 2 * frameBorderHei + 3 * vMargin;
+    panelY = std::clamp(hei - panelHeight, 0, panelY);
     bgLevel->removeChildren(true);
     createBG(true);
+    contentLevel->setY(panelY + frameBorderHei);
 }
 
 void TokensGenericUnlock::watchVideo() {

@@ -64,6 +64,8 @@ private:
     void addButton(const std::string& label, int width, void (TokensGenericUnlock::*action)(), bool withCoin = false);
     void enableButtons(bool enabled);
     void onBalanceRaised();
+    /// Draws the panel around the content, and higher up if it would reach below the screen.
+    void fitPanel();
 
     void watchVideo();
     void onVideoClosed(bool granted);

@@ -30,6 +30,8 @@ CoinCounter::CoinCounter(int amount, std::string description, bool silver, bool 
 
     label_ = make<ShadowTextField>(this, labelWidth, coinMargin + coinSize, 1,
                                    std::to_string(amount_) + (addExl ? "!" : ""), coinSize, CoinLook::of(silver).hue);
+    // The counter is scaled as a whole, so its shadow must not be scaled for the screen as well.
+    label_->txtShadow->setPosition(label_->txt->position() + Point{1, 2});
     on(Event::removed, {this, &CoinCounter::cleanUp});
 }
 

@@ -31,11 +31,11 @@ GalleryBar::GalleryBar(int margin, int pictureCount, const Actions& actions) : p
     const auto right = addIcon(icons::angleRight, actions.next);
     right->setX(wid / 3);
 
-    if (!PlatformWrapper::getInstance()->wallpaperUrl.empty())
-        addWallpaperLink(right->bounds().right() + margin / 3);
-
     const auto menu = addIcon(icons::bars, actions.menu);
     menu->setX(wid - margin - menu->width());
+
+    if (!PlatformWrapper::getInstance()->wallpaperUrl.empty())
+        addWallpaperLink(right->bounds().right() + margin / 3, menu->x() - margin / 3);
 }
 
 Ref<Node> GalleryBar::addIcon(const char* glyph, Callback<> action) {
@@ -50,18 +50,24 @@ void GalleryBar::addCounter(int centreX) {
     const int width = static_cast<int>(2.5 * fontSize);
     counter_ = make<ShadowTextField>(this, width, centreX - width / 2, 0, "", fontSize, "", HAlign::Centre);
     counter_->setY(static_cast<int>((barHeight_ - counter_->txt->height()) / 2 + 4 * Engine::SCALE));
+    counter_->txt->setWordWrap(false);
+    counter_->txtShadow->setWordWrap(false);
     counter_->setAlpha(controlsAlpha);
     showIndex(0);
 }
 
-void GalleryBar::addWallpaperLink(double x) {
+void GalleryBar::addWallpaperLink(double left, double rightmost) {
     const auto open = [] {
         log("Click Wallpaper Link");
         PlatformWrapper::getInstance()->showWallpaperAppOrStore();
     };
-    const auto link = add<MenuButton>(static_cast<int>(0.3 * Engine::inst->wid), static_cast<int>(0.55 * barHeight_),
-                                      "Live Wallpaper!", 20 * Engine::SCALE, Callback<const std::string&>{this, open});
-    link->setPosition(x, std::trunc(0.22 * barHeight_));
+    // On a tall screen the icons grow with the bar, and leave less room.
+    const double usualWidth = 0.3 * Engine::inst->wid;
+    const double width = std::min(usualWidth, rightmost - left);
+    const auto link =
+        add<MenuButton>(static_cast<int>(width), static_cast<int>(0.55 * barHeight_), "Live Wallpaper!",
+                        20 * Engine::SCALE * width / usualWidth, Callback<const std::string&>{this, open});
+    link->setPosition(left, std::trunc(0.22 * barHeight_));
 }
 
 void GalleryBar::showIndex(int index) {

@@ -25,7 +25,7 @@ public:
 private:
     Ref<Node> addIcon(const char* glyph, Callback<> action);
     void addCounter(int centreX);
-    void addWallpaperLink(double x);
+    void addWallpaperLink(double left, double rightmost);
 
     int pictureCount_;
     int barHeight_;

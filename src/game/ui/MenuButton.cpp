@@ -2,10 +2,9 @@
 
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
-#include "game/platform/PlatformWrapper.hpp"
+#include "game/ui/CoinLook.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/DrawUtils.hpp"
-#include "game/utils/LocalStorage.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/controls/SkinnedButton.hpp"
 
@@ -22,8 +21,7 @@ constexpr double coinHeightShare = 0.7;
 constexpr double disabledAlpha = 0.5;
 
 void addCoin(SkinnedButton::Look& look) {
-    const bool silver = platform::PlatformWrapper::useTorvale && utils::LocalStorage::getInstance()->torvaleOptIn();
-    look.icon = make<Image>(Engine::inst->assets->getTexture(silver ? "piece0/diamond0006" : "piece6/diamond0009"));
+    look.icon = make<Image>(Engine::inst->assets->getTexture(CoinLook::current().still));
     look.icon->scaleToHeight(look.height * coinHeightShare);
     look.iconPosition = SkinnedButton::IconPosition::Right;
     look.iconOffset.x = coinOffset * Engine::SCALE;
