@@ -94,7 +94,7 @@ std::vector<Hider::Option> Hider::rankOptions(const Item& item, const std::vecto
             if (shown < (figure.rest == Rest::Hanging || figure.rest == Rest::Clinging ? 0.88F : 0.76F))
                 continue;
             const float camouflage = std::abs(length(colour - spot.backdrop) - taste.colourDistance);
-            const float preference = !spot.item.empty() ? 10 : spot.handPicked ? 0.45F : 0;
+            const float preference = !spot.item.empty() ? 10 : spot.handPicked ? 0.7F : 0;
             const float murk = ramp(0.16F, 0.06F, luma(spot.backdrop));
             const float score = preference + std::min(room / comfortableGap, 1.0F) * 1.2F - camouflage * 4 -
                                 murk * 0.5F + spot.busyness * taste.busyness - std::abs(shown - taste.exposure) * 2 +
@@ -117,17 +117,20 @@ float Hider::roomAround(const Area& bounds) const {
 }
 
 float Hider::exposure(const Figure& figure, const Area& bounds, float depth) const {
-    constexpr int side = 12;
-    float shown = 0, total = 1e-6F;
+    constexpr int side = 15;
+    // The left, middle and right thirds.
+    Vec3 shown, total;
     for (int i = 0; i < side * side; ++i) {
         const float u = (i % side + 0.5F) / side, v = (i / side + 0.5F) / side;
         const float weight = figure.art(int(u * figure.art.width), int(v * figure.art.height)).alpha * (1.5F - v);
         const float x = blend(bounds.left, bounds.right, u), y = blend(bounds.top, bounds.bottom, v);
-        total += weight;
+        total[int(u * 3)] += weight;
         if (weight > 0 && painting_.depthAt(x, y) > depth)
-            shown += weight * (1 - painting_.foreground(int(x), int(y)).alpha);
+            shown[int(u * 3)] += weight * (1 - painting_.foreground(int(x), int(y)).alpha);
     }
-    return shown / total;
+    // An item that has lost a whole end, however slender, cannot be recognised.
+    const Vec3 shares = (shown + 1e-3F) / (total + 1e-3F);
+    return std::min({shares.x, shares.y, shares.z}) < 0.55F ? 0 : dot(shown, 1) / (dot(total, 1) + 1e-6F);
 }
 
 } // namespace art::scenes

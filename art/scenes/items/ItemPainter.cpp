@@ -29,7 +29,7 @@ public:
         }
         // An item follows the scene's light only so far that it keeps its own colours, in the dark as in the glare.
         const float level = luma(light_[0] + light_[1] + light_[2] + light_[3]) / 4 + 1e-4F;
-        const float wanted = std::clamp(0.95F * std::sqrt(level / rays * exposure), 0.56F, 1.25F) / exposure;
+        const float wanted = std::clamp(0.95F * std::sqrt(level / rays * exposure), 0.58F, 1.5F) / exposure;
         for (Vec3& light : light_)
             light = mix(mix(luma(light), light, 0.7F) / level, 1, 0.2F) * wanted;
     }
@@ -85,6 +85,16 @@ Vec3 weathered(Vec3 display, int x, int y) {
     const Vec3 colour = toLinear(display), at(x, y, 0);
     return mix(luma(colour), colour, 0.86F) / (1 + luma(colour) * 0.5F) *
            (0.6F + 0.55F * fractal(at * 0.07F) + 0.16F * noise(at * 0.45F));
+}
+
+/// Sharpens a picture inside its outline as much as the background is sharpened.
+Image crisped(Image image) {
+    const Image soft = blurred(image, 1);
+    image.each([&](int x, int y, Pixel& pixel) {
+        const Vec3 surround = soft(x, y).colour * (pixel.alpha / (soft(x, y).alpha + 1e-6F));
+        pixel.colour = lower(higher(pixel.colour + (pixel.colour - surround) * 0.65F, 0), pixel.alpha);
+    });
+    return image;
 }
 
 /// The alpha of a patch at a scene position.
@@ -155,7 +165,7 @@ Patch ItemPainter::picture(const Figure& figure, const Spot& spot) const {
         const Vec3 lit = (weathered(pixel.colour / pixel.alpha, i, j) + 0.006F + sheen) * light * form;
         pixel.colour = painting_.grade.apply(lighting_.sky().throughFog(lit, middle) + haze, x, y) * pixel.alpha;
     });
-    return {resized(dabbed(art, 2), width, height), int(bounds.left), int(bounds.top)};
+    return {crisped(resized(dabbed(art, 2), width, height)), int(bounds.left), int(bounds.top)};
 }
 
 Patch ItemPainter::shadow(const Patch& picture, Rest rest, const Spot& spot) const {
@@ -173,12 +183,12 @@ Patch ItemPainter::shadow(const Patch& picture, Rest rest, const Spot& spot) con
         // The further behind the item a surface is, the further its shadow slips and the fainter it gets.
         const float gap = (painting_.depthAt(x, y) - spot.pixel.z) / metres;
         const float slip = 4 + 9 * saturate(gap);
-        float shade = 0.62F * alphaAt(picture, x - slant * slip, y - slip * 0.8F) * ramp(2.2F, 0.3F, gap) *
+        float shade = 0.5F * alphaAt(picture, x - slant * slip, y - slip * 0.8F) * ramp(2.2F, 0.3F, gap) *
                       ramp(-0.7F, -0.1F, gap);
         if (grounded) {
-            const Vec3 fromFoot{(x - spot.pixel.x - slant * 3) / (width * 0.58F),
+            const Vec3 fromFoot{(x - spot.pixel.x - slant * 3) / (width * 0.52F),
                                 (y - spot.pixel.y + 2) / (7 + width * 0.09F), 0};
-            shade = std::max(shade, 0.8F * ramp(1, 0.35F, length(fromFoot)) * ramp(1, 0.5F, std::abs(gap)));
+            shade = std::max(shade, 0.66F * ramp(1, 0.2F, length(fromFoot)) * ramp(1, 0.5F, std::abs(gap)));
         }
         pixel = Pixel{shadowColour, 1} * shade;
     });

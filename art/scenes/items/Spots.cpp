@@ -3,7 +3,7 @@
 namespace art::scenes {
 namespace {
 
-constexpr int probes = 9000;
+constexpr int probes = 14000;
 constexpr float thickestFog = 0.3F;
 
 /// How far to each side, in pixels, a surface stays about level with the foot.
@@ -19,11 +19,22 @@ float supportAt(const Tracer& solids, const Hit& foot, float metresPerPixel) {
     return widest;
 }
 
+/// Whether a ledge is deep enough from front to back, with room above it: not the top of a stone in a wall.
+bool isRoomy(const Tracer& solids, const Hit& foot, float metresPerPixel) {
+    constexpr float headroom = 55, halfDepth = 11, dip = 9;
+    const auto levelAt = [&](float z) {
+        const Vec3 above = foot.position + Vec3{0, dip, z} * metresPerPixel;
+        return solids.blocked(above, -up, 2 * dip * metresPerPixel) &&
+               !solids.blocked(above, up, headroom * metresPerPixel);
+    };
+    return levelAt(-halfDepth) && levelAt(0) && levelAt(halfDepth);
+}
+
 /// Drops a ray from somewhere near a visible point, which also finds shelves and boughs above eye level.
 std::optional<Spot> ledgeNear(const Tracer& solids, const Hit& seen, float metresPerPixel, Random& random) {
     const Vec3 start = seen.position + Vec3{0, random(10, 50), random(-40, 25)} * metresPerPixel;
     const auto foot = solids.cast(start, -up, 100 * metresPerPixel);
-    if (!foot || foot->normal.y < 0.85F || !foot->material.holdsItems)
+    if (!foot || foot->normal.y < 0.85F || !foot->material.holdsItems || !isRoomy(solids, *foot, metresPerPixel))
         return std::nullopt;
     return Spot{foot->position, foot->material.surface == Surface::Water ? Rest::Floating : Rest::Standing,
                 supportAt(solids, *foot, metresPerPixel)};
@@ -32,7 +43,8 @@ std::optional<Spot> ledgeNear(const Tracer& solids, const Hit& seen, float metre
 bool takesNail(const Hit& hit) {
     const Surface surface = hit.material.surface;
     const bool soft = surface == Surface::Wood || surface == Surface::Bark || surface == Surface::Plaster;
-    const float tilt = soft ? 0.3F : surface == Surface::Stone ? 0.06F : 0;
+    const bool isMasonry = surface == Surface::Stone && hit.material.moss < 0.3F;
+    const float tilt = soft ? 0.3F : isMasonry ? 0.06F : 0;
     return hit.material.holdsItems && std::abs(hit.normal.y) < tilt && hit.normal.z < -0.7F;
 }
 
@@ -44,6 +56,28 @@ bool isBroad(const Painting& painting, Vec3 pixel) {
             return false;
     }
     return true;
+}
+
+/// Whether something could hang from a point flat against the surface, or else freely under it.
+bool hangsWell(const Painting& painting, Vec3 pixel) {
+    int against = 0, free = 0;
+    for (const float across : {-18, 0, 18})
+        for (const float down : {35, 70}) {
+            const float gap = painting.depthAt(pixel.x + across, pixel.y + down) / pixel.z - 1;
+            against += std::abs(gap) < 0.014F;
+            free += gap > 0.15F;
+        }
+    return against == 6 || free == 6;
+}
+
+/// Items keep out of flames and from in front of lamps.
+bool isInGlare(const Model& model, const Spot& spot) {
+    const Vec3 middle = model.camera.project(spot.anchor) + up * (spot.rest == Rest::Hanging ? 50 : -30);
+    const auto isNear = [&](Vec3 light) { return length(model.camera.project(light) - middle) < 62; };
+    return std::ranges::any_of(model.lamps, [&](const Lamp& lamp) { return lamp.halo > 0 && isNear(lamp.position); }) ||
+           std::ranges::any_of(model.sprites, [&](const Sprite& sprite) {
+               return sprite.kind == Sprite::Kind::Flame && isNear(sprite.position);
+           });
 }
 
 std::vector<Spot> probe(const Model& model, const Painting& painting, std::uint32_t seed) {
@@ -61,7 +95,8 @@ std::vector<Spot> probe(const Model& model, const Painting& painting, std::uint3
             spots.push_back(*ledge);
         if (takesNail(*seen) && painting.depthAt(pixel.x, pixel.y) > depth - 0.03F) {
             const bool clings = i % 3 == 0 && isBroad(painting, {pixel.x, pixel.y, depth});
-            spots.push_back({seen->position, clings ? Rest::Clinging : Rest::Hanging});
+            if (clings || hangsWell(painting, {pixel.x, pixel.y, depth}))
+                spots.push_back({seen->position, clings ? Rest::Clinging : Rest::Hanging});
         }
     }
     return spots;
@@ -88,7 +123,8 @@ std::vector<Spot> findSpots(const Lighting& lighting, const Painting& painting, 
     const Model& model = lighting.model();
     std::vector<Spot> spots = probe(model, painting, seed);
     std::erase_if(spots, [&](const Spot& spot) {
-        return spot.anchor.z > model.air.playDepth || lighting.sky().fogAt(spot.anchor) > thickestFog;
+        return spot.anchor.z > model.air.playDepth || lighting.sky().fogAt(spot.anchor) > thickestFog ||
+               isInGlare(model, spot);
     });
     for (const Nook& nook : model.nooks)
         spots.push_back({.anchor = nook.position, .rest = nook.rest, .handPicked = true, .item = nook.item});

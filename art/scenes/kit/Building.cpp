@@ -53,11 +53,10 @@ void masonry(Stage& stage, Point from, Point to, float course, const Material& m
             if (opening && opening(centre.x, centre.y))
                 continue;
             box(stage, centre, {width - 0.008F, course - 0.008F, 0.2}, material, course * 0.17F, course * 0.06F);
-            slab(stage, centre,
-                 {{-width / 2, -course / 2},
-                  {width / 2, -course / 2},
-                  {width / 2, course / 2},
-                  {-width / 2, course / 2}},
+            // The mortar stops short of the wall's ends, where it would show round a corner.
+            const float left = std::max(x, from.x + 0.04F) - centre.x,
+                        right = std::min(x + width, to.x - 0.04F) - centre.x;
+            slab(stage, centre, {{left, -course / 2}, {right, -course / 2}, {right, course / 2}, {left, course / 2}},
                  0.11F, mortar);
         }
     }

@@ -132,6 +132,7 @@ void stockShelf(Stage& stage, Vec3 left, float width, float headroom, const Stoc
         } else {
             const float glowing = random.chance(0.14F) ? 0.7F : 0.08F;
             bottle(stage, at + Vec3{height * 0.28F, 0, random(-0.06F, 0.03F)}, height, glowing);
+            bottle(stage, at + Vec3{height * 0.55F, 0, 0.11}, std::min(headroom * 0.9F, height * 1.25F), 0.03F);
             x += height * 0.52F;
         }
     }

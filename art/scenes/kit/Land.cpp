@@ -65,7 +65,8 @@ void steppingStones(Stage& stage, const Ground& ground, const Path& path, float 
 void hills(Stage& stage, float depth, float height, float ruggedness, const Material& material) {
     sheet(stage, 200, 36, material.withoutItems(), [&](float u, float v) {
         const Vec3 at{(u - 0.5F) * depth * 1.6F, 0, depth + (v - 0.5F) * height * 3}, field = at * (0.55F / height);
-        const float peaks = 1 - std::abs(fractal(field) - 0.5F) * 3.2F + 0.12F * fractal(field * 6);
+        const float massif = 0.4F + 0.75F * noise({field.x * 2.2F, depth, 0});
+        const float peaks = massif * (1 - std::abs(fractal(field * 1.6F) - 0.5F) * 2.4F) + 0.08F * fractal(field * 7);
         return at + up * (height * std::sin(pi * v) * blend(0.3F + 0.7F * noise(field * 0.6F), peaks, ruggedness));
     });
 }
@@ -80,7 +81,7 @@ void meadow(Stage& stage, Area area, float lushness) {
     };
     sow(11000 * mood.undergrowth, [&](Vec3 at, Random& random) {
         const float rankness = ramp(0.35F, 0.75F, noise(at * 1.7F));
-        tuft(stage, at, random(0.05F, 0.08F + 0.14F * rankness), grassColour(stage, at), 6);
+        tuft(stage, at, random(0.06F, 0.1F + 0.15F * rankness), grassColour(stage, at + up * random()), 6);
     });
     sow(3000 * (1 - mood.snow), [&](Vec3 at, Random& random) {
         const Vec3 direction = around(random.angle()), facing = up + random.direction() * 0.5F;

@@ -26,13 +26,13 @@ Vec3 writing(Vec3 at, Vec3 colour) {
 }
 
 Vec3 carpet(Vec3 at, Vec3 colour) {
-    constexpr Vec3 gold = rgb(0xc89c54), teal = rgb(0x24505c);
+    constexpr Vec3 gold = rgb(0xa88450), teal = rgb(0x2c4850);
     const float out = std::hypot(at.x, at.z) * 6.5F, band = std::floor(out), across = zigzag(out);
     const float motif = across + zigzag(std::atan2(at.z, at.x) / (2 * pi) * (6 + band * 8));
     const bool odd = int(band) % 2 == 1;
     if (across > 0.76F)
         return across > 0.88F ? colour * 0.4F : gold;
-    return motif < 0.25F   ? cream * 0.7F
+    return motif < 0.25F   ? cream * 0.45F
            : motif < 0.5F  ? (odd ? colour : teal)
            : motif < 0.66F ? gold
            : odd           ? teal

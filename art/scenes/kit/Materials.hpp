@@ -20,8 +20,8 @@ Vec3 bands(Vec3 at, Vec3 colour);
 Vec3 weave(Vec3 at, Vec3 colour);
 } // namespace patterns
 
-constexpr Material oak{Surface::Wood, rgb(0x80593a)};
-constexpr Material darkWood{Surface::Wood, rgb(0x54392a)};
+constexpr Material oak{Surface::Wood, rgb(0x7a5a40)};
+constexpr Material darkWood{Surface::Wood, rgb(0x4e3a2e)};
 constexpr Material paleWood{Surface::Wood, rgb(0xa67c50)};
 constexpr Material bark{Surface::Bark, rgb(0x7a5a40), 0.45F};
 constexpr Material endGrain = Material{Surface::Plain, rgb(0xb08850)}.patterned(patterns::growthRings);

@@ -137,7 +137,7 @@ void toadstool(Stage& stage, Vec3 root, float height, Vec3 colour, float glowing
     const bool large = height > 0.3F;
     lathe(stage, {}, 1, {{0.19, -0.1}, {0.16, 0.2}, {0.1, 0.55}, {0.12, 0.7}, {0.48, 0.69}}, flesh, large ? 16 : 7);
     lathe(stage, {}, 1, {{0.48, 0.68}, {0.53, 0.74}, {0.38, 0.94}, {0, 1.05}},
-          Material{Surface::Glaze, colour}.glowing(glowing), large ? 28 : 10);
+          Material{Surface::Plain, colour}.glowing(glowing), large ? 28 : 10);
     if (large)
         lathe(stage, {}, 1, {{0.2, 0.42}, {0.15, 0.5}, {0.1, 0.55}}, flesh);
     const int spots = glowing > 0 ? 0 : large ? 34 : 9;

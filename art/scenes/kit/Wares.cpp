@@ -83,9 +83,9 @@ void book(Stage& stage, Vec3 base, float height, float thickness, Turn turn) {
     box(stage, {0, height / 2, 0.004}, {thickness * 0.8F, height * 0.96F, depth * 0.96F}, paper, 0.003F);
     for (const float side : {-0.44F, 0.44F})
         box(stage, {side * thickness, height / 2, 0}, {thickness * 0.12F, height, depth}, cover);
-    box(stage, {0, height / 2, -depth / 2}, {thickness, height, 0.026}, cover);
+    box(stage, {0, height / 2, -depth / 2}, {thickness * 0.98F, height * 0.99F, 0.026}, cover);
     for (const float y : {0.12F, random(0.18F, 0.3F), 0.88F})
-        box(stage, {0, height * y, -depth / 2}, {thickness * 1.03F, 0.007, 0.031}, brass);
+        box(stage, {0, height * y, -depth / 2}, {thickness * 0.9F, 0.007, 0.032}, brass);
     if (random.chance(0.7F))
         box(stage, {0, height * 0.66F, -depth / 2 - 0.012F}, {thickness * 0.6F, height * 0.16F, 0.006},
             random.chance(0.5F) ? brass : paper);

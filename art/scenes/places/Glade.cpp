@@ -38,14 +38,15 @@ void setLight(Stage& stage) {
                          const float clearing = 1 - length((at - Vec3{-1.2, 0, 7.2}) / Vec3{3.8, 1, 4.6});
                          return ramp(0.52F, 0.62F,
                                      noise(at * 1.25F) * 0.7F + noise(at * 4) * 0.2F +
-                                         std::max(clearing, -0.3F) * 0.27F);
+                                         std::max(clearing, -0.2F) * 0.19F);
                      },
                  .fogStart = 9.5F,
-                 .fogRate = 0.06F,
+                 .fogRate = 0.055F,
                  .enclosure = 1,
-                 .shafts = 1,
+                 .shafts = 1.1F,
                  .shaftStart = 9.5F,
-                 .playDepth = 10.5F};
+                 .playDepth = 10.5F,
+                 .brightness = 0.98F};
 }
 
 void brook(Stage& stage) {
@@ -121,9 +122,9 @@ void cottage(Stage& stage) {
     stage.nook(barrel(stage, {1.62, -0.35, -0.1}, 0.72F, oak.mossy(0.1F)));
     woodpile(stage, {0.75, -0.25, -0.45}, 5, 3);
     pottedPlant(stage, {-1.25, -0.2, -0.5}, 0.24F);
+    stage.nook({0.08, 1.45, -0.08}, Rest::Hanging, "Key");
     stage.nook({-0.55, -0.06, -0.3}, Rest::Standing, "Black Cat");
-    stage.nook({0.8, 2.48, 0.05});
-    stage.nook({0, 3.4, 0.7});
+    stage.nook({0, 3.42, 0.7}, Rest::Standing, "Crow");
 }
 
 void oldTrees(Stage& stage) {
@@ -150,15 +151,18 @@ void oldTrees(Stage& stage) {
     lantern(stage, camera.at(905, 470, 7.65F), 0.42F, 0.65F, 0.7F);
     lantern(stage, camera.at(190, 350, 6.9F), 0.34F, 0.42F, 0.4F);
     stage.fillLight(camera.at(900, 620, 6), stage.mood.skyLight * 0.9F, 0.6F);
+    stage.fillLight({1, 1.4, 4.8}, stage.mood.skyLight * 1.1F, 0.6F);
     bracketFungi(stage, oakFoot + Vec3{-0.6, 1.15, -0.38}, 0.2F, 5);
     if (stage.mood.festival > 0)
         garland(stage, camera.at(60, 420, 7), camera.at(1080, 450, 7.6F), 0.5F);
     stage.nook(along(bough, 0.23F) + Vec3{0, 0.2, -0.16}, Rest::Standing, "Owl");
-    stage.nook(along(bough, 0.58F) + Vec3{0, 0.11, -0.08});
-    stage.nook(camera.at(215, 178, 6.8F));
+    stage.nook(along(bough, 0.58F) + Vec3{0, 0.11, -0.08}, Rest::Standing, "Chipmunk");
+    stage.nook(camera.at(205, 196, 6.7F), Rest::Standing, "Nest");
     stage.nook(along(bough, 0.47F) + Vec3{0, -0.12, -0.15}, Rest::Hanging);
     stage.nook(along(bough, 0.74F) + Vec3{0, -0.07, -0.1}, Rest::Hanging);
 
+    for (const Vec3 tip : {camera.at(450, 70, 7.7F), camera.at(315, 70, 7.3F), camera.at(790, 40, 7.7F)})
+        bush(stage, tip, {0.45, 0.24, 0.3}, 330, 0.13F);
     for (int i = 0; i < 54; ++i) {
         Random random(i);
         const float x = random(-50, 1250), y = random(-40, 70), droop = square(x / 600 - 1) * random(0, 150);
@@ -170,10 +174,12 @@ void clearing(Stage& stage) {
     steppingStones(stage, ground, {{-1.95, 0, 8.1}, {-1.2, 0, 7.3}, {-0.55, 0, 6.6}, {-0.75, 0, 5.5}, {-0.7, 0, 4.2}},
                    0.6F, 36);
     stump(stage, on(-1.55F, 5.5F), 0.38F, 0.5F, ground);
-    stage.nook(on(-1.55F, 5.5F) + Vec3{-0.08, 0.5, -0.08});
+    stage.nook(on(-1.55F, 5.5F) + Vec3{-0.08, 0.5, -0.08}, Rest::Standing, "Teapot");
+    stage.nook({brookAt(6.2F) + 0.1F, 0.32, 6.2}, Rest::Floating, "Duck");
+    stage.nook({brookAt(4.65F), 0, 4.65}, Rest::Floating, "Sailboat");
     sawnLog(stage, on(1.5F, 4.75F) + up * 0.18F, on(2.9F, 5.9F) + up * 0.2F, 0.24F);
     toadstool(stage, on(-2.2F, 6.1F), 0.8F, rgb(0xd03424));
-    toadstool(stage, on(-1.75F, 6.55F), 0.5F, rgb(0xd8502c));
+    toadstool(stage, on(-1.75F, 6.55F), 0.5F, rgb(0xc83c24));
     toadstool(stage, on(2.1F, 6.3F), 0.6F, rgb(0xd03424));
     picketFence(stage, on(-3.3F, 8.3F), on(-2.35F, 7.5F), 0.62F, timber);
     for (const Vec3 at :
@@ -234,7 +240,10 @@ Place describeGlade() {
                 "burning. In the night a wild wind scattered everything that the valley owns. Somewhere in the moss "
                 "lies the key to her workshop.",
             .themes = {Forest, Garden, River},
-            .favourites = {"Key", "Owl", "Black Cat", "Duck", "Hedgehog", "Sailboat", "Teapot", "Nest"},
+            .favourites = {"Key", "Owl", "Black Cat", "Duck", "Sailboat", "Teapot", "Nest", "Chipmunk", "Crow", "Kite",
+                           "Hedgehog", "Snail", "Butterfly"},
+            .unwanted = {"Chilli", "Aubergine", "Thermometer", "Flamingo", "Canoe", "Peanuts", "Cactus", "Palette",
+                         "Peach", "Wind Chime", "Banjo"},
             .focus = {480, 720, 0}};
 }
 

@@ -49,7 +49,7 @@ Pixel dabAt(const Pixel* centre, const Taps& taps) {
 } // namespace
 
 Grade Grade::forPicture(const Image& light, const Mood& mood, float brightness) {
-    constexpr float targetTone = 0.435F;
+    constexpr float targetTone = 0.42F;
     constexpr std::size_t stride = 97;
     // Bisects for the exposure at which the mean tone is on target.
     float low = 0.2F, high = 12;
@@ -68,7 +68,10 @@ Grade Grade::forPicture(const Image& light, const Mood& mood, float brightness) 
 Vec3 Grade::apply(Vec3 light, float x, float y) const {
     const float vignette = 1 - 0.45F * ramp(0.32F, 0.8F, length({x / sceneWidth - 0.5F, y / sceneHeight - 0.5F, 0}));
     Vec3 c = higher(mix(luma(light), light, saturation) * (exposure * vignette), 0);
-    c = lower(c * (1 + c * 0.06F) / (c + 0.62F), 1);
+    // Bright light keeps part of its hue instead of burning out to white.
+    const auto compressed = [](Vec3 value) { return lower(value * (1 + value * 0.05F) / (value + 0.62F), 1); };
+    const float peak = std::max({c.x, c.y, c.z, 1e-6F});
+    c = mix(compressed(c), c * (compressed(peak).x / peak), 0.42F);
     c = {std::sqrt(c.x), std::sqrt(c.y), std::sqrt(c.z)};
     c = mix(c, c * c * (3 - 2 * c), 0.4F);
     return lower(c + shadowTint * square(1 - luma(c)), 1);
@@ -77,7 +80,7 @@ Vec3 Grade::apply(Vec3 light, float x, float y) const {
 void addBloom(Image& light, float exposure) {
     Image bright = resized(light, sceneWidth / 4, sceneHeight / 4);
     for (Pixel& pixel : bright.cells)
-        pixel.colour *= 0.16F * ramp(0.45F, 1.8F, luma(pixel.colour) * exposure);
+        pixel.colour *= 0.1F * ramp(0.7F, 2.4F, luma(pixel.colour) * exposure);
     Image glow = blurred(bright, 3);
     const Image wide = blurred(bright, 14);
     glow.each([&](int x, int y, Pixel& pixel) { pixel = pixel + wide(x, y); });

@@ -49,7 +49,7 @@ void addGrain(Finish& finish, const Hit& hit) {
     case Surface::Soil:
         return addStoneGrain(finish, hit);
     case Surface::Plaster:
-        finish.albedo *= mix({0.62, 0.54, 0.44}, 1.05F, ramp(0.25F, 0.6F, fractal(hit.position * Vec3{4, 2.2, 4})));
+        finish.albedo *= mix({0.74, 0.68, 0.58}, 1.02F, ramp(0.2F, 0.62F, fractal(hit.position * Vec3{4, 2.2, 4})));
         return bump(finish, hit.position * 16, 0.14F);
     case Surface::Straw:
         finish.albedo *= 0.3F + 0.9F * noise(at * Vec3{90, 7, 90}) + 0.5F * noise(at * 6);
@@ -58,7 +58,7 @@ void addGrain(Finish& finish, const Hit& hit) {
         finish.albedo *= 0.55F + 0.35F * noise(hit.position * 170) + 0.55F * fractal(hit.position * 7);
         return bump(finish, hit.position * 14, 0.15F);
     case Surface::Leaf:
-        finish.albedo *= 0.8F + 0.35F * at.x + (at.y > 0 ? 0.12F : 0);
+        finish.albedo *= 0.8F + 0.35F * std::clamp(at.x, -0.6F, 1.5F) + (at.y > 0 ? 0.12F : 0);
         return;
     case Surface::Metal:
         finish.albedo *= 0.55F + 0.9F * fractal(hit.position * 20);

@@ -107,7 +107,7 @@ Vec3 Lighting::haze(float x, float y, float depth, float jitter) const {
     Vec3 sum = sunbeams(ray, depth, jitter);
     for (const Lamp& lamp : model_.lamps) {
         const Vec3 miss = cross(lamp.position - model_.camera.eye(), direction);
-        const float glow = lamp.halo * 0.0032F / (dot(miss, miss) + 0.006F + square(lamp.radius) * 3);
+        const float glow = lamp.halo * 0.0022F / (dot(miss, miss) + 0.006F + square(lamp.radius) * 3);
         sum += lamp.colour * (glow * ramp(-0.4F, 0.1F, depth - lamp.position.z));
     }
     return sum;
@@ -133,7 +133,7 @@ Vec3 Lighting::sunbeams(Vec3 ray, float depth, float jitter) const {
     float lit = 0;
     for (int i = 0; i < steps; ++i) {
         const Vec3 point = model_.camera.eye() + ray * (air.shaftStart + (i + jitter) * step);
-        const float streak = 0.3F + 1.4F * noise((point - sun * dot(point, sun)) * 5);
+        const float streak = 0.1F + 2 * ramp(0.4F, 0.8F, fractal(cross(point, sun) * Vec3{0.4, 0.4, 2.6}));
         lit += square(sunReaching(point, random)) * streak * step;
     }
     return model_.mood.sun * (0.018F * strength * lit);

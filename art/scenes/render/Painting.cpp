@@ -121,9 +121,9 @@ Painting paint(const Lighting& lighting, Quality quality) {
     Painting painting;
     Image light = backgroundLight(lighting, quality.sampling, painting.depth);
     addSkyAndHaze(light, painting, lighting, quality.sampling);
-    paintSprites(light, painting.depth, model);
-    paintWeather(light, painting.depth, model);
     painting.grade = Grade::forPicture(light, model.mood, model.air.brightness);
+    paintSprites(light, painting.depth, model, painting.grade.exposure);
+    paintWeather(light, painting.depth, model);
     addBloom(light, painting.grade.exposure);
     painting.background = finish(std::move(light), painting.grade, quality.sampling, quality.width);
     sharpen(painting.background);

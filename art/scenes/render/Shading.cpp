@@ -38,9 +38,10 @@ void shadeWater(const Lighting& lighting, const Hit& hit, Vec3 view, Random& ran
     for (int i = 0; i < 4 && fall < 0.1F; ++i)
         shore +=
             lighting.obstacles().blocked(origin, around(i * pi / 2 + 0.5F) - up * 0.03F, 0.03F + 0.16F * noise(at * 9));
-    const float streaks = fractal(hit.texture * Vec3{26, 1, 5} + swirl(hit.texture * 5) * (1.5F - fall));
+    const float streaks =
+        fractal(hit.texture * Vec3{22, 0, blend(13, 2.5F, fall)} + swirl(hit.texture * 5) * (1.5F - fall * 1.3F));
     const float churn = saturate(hit.texture.y);
-    const float foam = ramp(0.8F, 1.02F, streaks + fall * 0.4F + shore * 0.13F + churn * 0.42F);
+    const float foam = ramp(0.68F, 1.08F, streaks + std::max({fall * 0.38F, shore * 0.11F, churn * 0.36F}));
 
     const Vec3 ripple = swirl(at * Vec3{5, 1, 13}) * 0.075F + swirl(at * Vec3{15, 1, 34}) * 0.035F;
     finish.normal = unit(hit.normal + ripple);
@@ -50,7 +51,7 @@ void shadeWater(const Lighting& lighting, const Hit& hit, Vec3 view, Random& ran
     sample.crisp += lower(mirrorImage(lighting, origin, mirrored, random), 3) * (fresnel * (1 - foam));
     const float caustic = ramp(0.05F, 0, std::abs(noise(at * Vec3{6, 1, 9} + swirl(at * 6) * 0.6F) - 0.5F));
     finish.albedo =
-        mix(finish.albedo * (0.25F + fractal(at * 2.4F) * 0.9F + caustic * 0.35F), {0.72, 0.86, 0.88}, foam);
+        mix(finish.albedo * (0.35F + fractal(at * 2.4F) * 1.3F + caustic * 0.5F + fall), {0.72, 0.86, 0.88}, foam);
     sample.crisp += lighting.model().mood.skyLight * (foam * 0.4F);
 }
 
@@ -109,7 +110,11 @@ Sample shade(const Lighting& lighting, const Hit& hit, Vec3 view, Random& random
         shadeWater(lighting, hit, view, random, finish, sample);
     else if (finish.gloss > 0)
         addShine(lighting, hit, view, random, finish, sample);
-    sample.crisp += finish.albedo * sunlightOn(lighting, hit, finish, random);
+    // Sun that comes through a far window has edges so soft that they need smoothing.
+    if (const Vec3 sun = sunlightOn(lighting, hit, finish, random); lighting.model().isIndoors(hit.position))
+        sample.softLight += sun;
+    else
+        sample.crisp += finish.albedo * sun;
 
     // Smoothing the soft light would flatten the grain, so its relief goes into the albedo.
     sample.albedo = finish.albedo * (1 + 0.9F * dot(finish.normal - hit.normal, studioLight));

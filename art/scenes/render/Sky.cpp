@@ -23,7 +23,9 @@ Vec3 Sky::colour(Vec3 direction) const {
 float Sky::fogAt(Vec3 point) const {
     const Air& air = model_.air;
     const float distance = point.z - std::max(air.fogStart, air.roomDepth);
-    return distance > 0 ? 1 - std::exp(-distance * air.fogRate * model_.mood.fogDensity) : 0;
+    const float thickness = std::max(0.0F, distance) * air.fogRate * model_.mood.fogDensity;
+    // Open air never quite closes, so that one range of hills still stands out from the next.
+    return blend(thickness / (1 + thickness), 1 - std::exp(-thickness), air.enclosure);
 }
 
 Vec3 Sky::throughFog(Vec3 colour, Vec3 point) const {

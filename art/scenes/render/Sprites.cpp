@@ -44,13 +44,14 @@ struct Airbrush {
 };
 
 /// A licking teardrop: white-hot low in the middle, the sprite's colour at its edges.
-Pixel flameAt(Vec3 at, const Sprite& flame, Vec3 seed) {
+Pixel flameAt(Vec3 at, const Sprite& flame, Vec3 seed, float exposure) {
     const float rise = at.y * 0.5F + 0.5F, wildness = ramp(0.05F, 0.3F, flame.size) + 0.2F;
     const float sway = (fractal(Vec3{at.x * 1.6F * wildness, rise * 3.5F, 0} + seed) - 0.5F) * rise * 2.4F * wildness;
     const float width = 1.9F * std::sqrt(saturate(rise)) * (1 - rise) + 1e-3F;
     const float heat = saturate(1 - std::abs(at.x + sway) / width) * (1.1F - rise * 0.6F);
-    const Vec3 colour = mix(flame.colour * Vec3{1, 0.55, 0.4}, flame.colour * 2 + 0.9F, ramp(0.3F, 1, heat));
-    return Pixel{colour * flame.strength, 1} * ramp(0, 0.35F, heat);
+    const Vec3 colour =
+        mix(flame.colour * Vec3{0.8, 0.4, 0.3}, flame.colour * Vec3{1.6, 3, 3} + 0.25F, ramp(0.3F, 1, heat));
+    return Pixel{colour * (flame.strength / exposure), 1} * ramp(0, 0.35F, heat);
 }
 
 void paintDrift(const Airbrush& brush, const Mood& mood, Vec3 at, Random& random) {
@@ -62,7 +63,7 @@ void paintDrift(const Airbrush& brush, const Mood& mood, Vec3 at, Random& random
     case Drift::Fireflies:
         return brush.spark(at, size * 3.6F, Vec3{3.2, 3.4, 0.7} * shade);
     case Drift::Snow:
-        return brush.fleck(at, size * 3.8F, 1, 0, Pixel{light * 0.6F + luma(light), 1} * shade);
+        return brush.fleck(at, size * 2.9F, 1, 0, Pixel{light * 0.6F + luma(light), 1} * shade);
     case Drift::Rain:
         return brush.fleck(at, size * 30, 26, 0.16F, Pixel{light * 1.5F, 1} * (0.4F * shade));
     case Drift::Leaves:
@@ -74,7 +75,7 @@ void paintDrift(const Airbrush& brush, const Mood& mood, Vec3 at, Random& random
 
 } // namespace
 
-void paintSprites(Image& light, const Grid<float>& depth, const Model& model) {
+void paintSprites(Image& light, const Grid<float>& depth, const Model& model, float exposure) {
     const Airbrush brush{light, depth};
     std::vector<Sprite> sprites = model.sprites;
     std::ranges::stable_sort(sprites, std::greater{}, [](const Sprite& sprite) { return sprite.position.z; });
@@ -93,12 +94,12 @@ void paintSprites(Image& light, const Grid<float>& depth, const Model& model) {
             brush.spark(centre, size, sprite.colour * sprite.strength);
         else
             brush.spray(centre - up * (size / 2), {size * 0.27F, size / 2, 0},
-                        [&](Vec3 at) { return flameAt(at, sprite, seed); });
+                        [&](Vec3 at) { return flameAt(at, sprite, seed, exposure); });
     }
 }
 
 void paintWeather(Image& light, const Grid<float>& depth, const Model& model) {
-    constexpr std::array countByDrift{130, 170, 2600, 3400, 170, 420};
+    constexpr std::array countByDrift{130, 110, 1500, 3400, 170, 420};
     constexpr int dustCount = 70;
     const Airbrush brush{light, depth};
     const float room = model.air.roomDepth;

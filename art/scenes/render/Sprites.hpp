@@ -5,8 +5,9 @@
 
 namespace art::scenes {
 
-/// Paints smoke, sparks and flames into the linear light, behind whatever is nearer.
-void paintSprites(Image& light, const Grid<float>& depth, const Model& model);
+/// Paints smoke, sparks and flames into the linear light, behind whatever is nearer. Flames look the same
+/// at any `exposure`.
+void paintSprites(Image& light, const Grid<float>& depth, const Model& model, float exposure);
 
 /// Paints what the mood has drifting or falling outdoors, and dust indoors.
 void paintWeather(Image& light, const Grid<float>& depth, const Model& model);

@@ -14,7 +14,7 @@ float appeal(const Item& item, const Wish& wish) {
     float fit = 0;
     for (std::size_t rank = 0; rank < wish.themes.size(); ++rank)
         if (item.themes & wish.themes[rank])
-            fit += fit > 0 ? 0.08F : 1.6F - 0.14F * float(rank);
+            fit += fit > 0 ? 0.08F : 2 - 0.2F * float(rank);
     return fit + Random(seedOf(item.name, wish.seed))(0, 0.7F);
 }
 
