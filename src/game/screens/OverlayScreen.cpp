@@ -1,6 +1,7 @@
 #include "game/screens/OverlayScreen.hpp"
 
 #include "game/Root.hpp"
+#include "game/overlays/AvatarSelector.hpp"
 #include "game/overlays/BonusModeOverlay.hpp"
 #include "game/overlays/BundleSelectOverlay.hpp"
 #include "game/overlays/CoinsStatus.hpp"
@@ -45,6 +46,8 @@ Ref<Node> previewOf(const std::string& id, const Callback<>& dismiss) {
         return make<StoryOverlay>();
     if (id == "moreHints")
         return make<MoreHintsOverlay>(nullptr, false);
+    if (id == "avatarSelect")
+        return make<AvatarSelector>(dismiss, false);
     return nullptr;
 }
 

@@ -280,7 +280,8 @@ TEST_F(Menus, EveryPreviewOpensAndCloses) {
                                                          {"gameOverlay", "InGameMenuOverlay"},
                                                          {"bonus", "BonusModeOverlay"},
                                                          {"gameOver", "GameOverOverlay"},
-                                                         {"gameHelp", "HelpOverlay"}};
+                                                         {"gameHelp", "HelpOverlay"},
+                                                         {"avatarSelect", "AvatarSelector"}};
     allowMissingAssets = true; // the chooser may lack the icons of art sets that are not baked
     start();
     for (const auto& [id, overlay] : previews) {

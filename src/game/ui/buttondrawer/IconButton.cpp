@@ -20,9 +20,11 @@ Ref<Texture> drawState(const IconButton::Description& description, bool on) {
     labelFormat.color = color;
     labelFormat.bold = true;
 
+    // The tray lets the picture through, so a dark rim keeps the switch readable on a bright one.
+    const Glow rim{.alpha = 0.85, .blur = description.hei * 0.06, .strength = 4};
     runtime::text::Canvas canvas(static_cast<int>(description.wid), static_cast<int>(description.hei));
-    canvas.drawText(on ? description.icon : description.iconDown, glyphFormat, {0, 0, description.wid, glyphSize});
-    canvas.drawText(description.label, labelFormat, {0, glyphSize, description.wid, description.hei - glyphSize});
+    canvas.drawText(on ? description.icon : description.iconDown, glyphFormat, {0, 0, description.wid, glyphSize}, rim);
+    canvas.drawText(description.label, labelFormat, {0, glyphSize, description.wid, description.hei - glyphSize}, rim);
     return make<Texture>(canvas.bitmap());
 }
 
