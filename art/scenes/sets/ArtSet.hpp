@@ -21,6 +21,8 @@ struct ArtSet {
     std::optional<Mood> mood;
     /// Themes that join those of every place.
     unsigned themes = 0;
+    /// Of a set to download: the name of its menu tune, one of `sound::tunes()`.
+    std::string tune;
     /// The place on the start-up pictures and the icon; one of its scenes.
     std::string cover;
     std::vector<Entry> scenes;

@@ -28,9 +28,11 @@ void carryOver(const BundleVO& from, BundleVO& to) {
     to.mapLevels_arr = from.mapLevels_arr;
 }
 
+/// The game starts on the selected set, so that one's folder must still hold its scenes.
 bool hasFolder(const BundleVO& bundle) {
     std::error_code ignored;
-    return runtime::storage::isPlainFileName(bundle.id) && std::filesystem::is_directory(bundle.folder(), ignored);
+    return runtime::storage::isPlainFileName(bundle.id) && std::filesystem::is_directory(bundle.folder(), ignored) &&
+           (!bundle.selected || std::filesystem::exists(bundle.folder() / "data/sceneData.xml", ignored));
 }
 
 } // namespace

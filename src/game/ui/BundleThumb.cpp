@@ -63,8 +63,9 @@ std::string captionOf(const BundleVO& bundle) {
 
 /// The set's icon, or when that is missing a plain square of its colour.
 Ref<Texture> iconOf(const BundleVO& bundle) {
-    if (Texture* icon = bundles::BundlesManager::getInstance()->thumbsLoader->getTexture(bundle.icon))
-        return icon;
+    if (const AssetManager& icons = *bundles::BundlesManager::getInstance()->thumbsLoader;
+        icons.hasTexture(bundle.icon))
+        return icons.getTexture(bundle.icon);
     Canvas square(1, 1);
     square.fillRect({0, 0, 1, 1}, {bundle.themeColor});
     return make<Texture>(square.bitmap());

@@ -1,0 +1,74 @@
+#include "game/Engine.hpp"
+#include "game/bundles/BundlesManager.hpp"
+#include "tests/game/bundles/OneArtSet.hpp"
+#include "tests/support/GameTest.hpp"
+
+namespace game::bundles {
+namespace {
+
+using nlohmann::json;
+
+class BundleListTest : public support::GameTest {
+protected:
+    static BundlesManager& artSets() { return *BundlesManager::inst; }
+    json storedList() { return game().store("bundles")["bundles_arr"]; }
+};
+
+TEST_F(BundleListTest, TheListIsStoredAtTheFirstStartAndThenWinsOverTheFile) {
+    start();
+    const json list = storedList();
+    ASSERT_EQ(list.size(), 9u);
+    for (const json& set : list) {
+        EXPECT_EQ(set["selected"], set["idx"] == 0);
+        EXPECT_EQ(set["status"], set["idx"] == 0 ? "unpacked" : "not downloaded");
+    }
+
+    replaceFile(support::artSetListFile, support::oneArtSet);
+    start();
+    EXPECT_FALSE(artSets().singleGame);
+    EXPECT_EQ(storedList(), list);
+}
+
+TEST_F(BundleListTest, AFileThatBreaksTheRulesGivesTheBuiltInRecordWhichIsNotStored) {
+    allowMissingAssets = true;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<games><game isDefault="yes">)", "mismatch"},
+        {"<games/>", "no game"},
+        {R"(<games><game idx="0"/></games>)", "exactly one"},
+        {R"(<games><game idx="0" isDefault="yes"/><game idx="1" isDefault="yes"/></games>)", "exactly one"},
+        {R"(<games><game isDefault="yes"/><game/></games>)", "idx"},
+        {R"(<games><game idx="0" isDefault="yes"/><game idx="2000000000"/></games>)", "idx"}};
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(text);
+        clearLog();
+        replaceFile(support::artSetListFile, text);
+        start();
+        EXPECT_TRUE(logged("bundles_config.xml is not used") && logged(reason));
+        EXPECT_TRUE(artSets().singleGame);
+        EXPECT_EQ(artSets().selectedBundle->id, "game");
+        EXPECT_TRUE(storedList().is_null());
+    }
+}
+
+TEST_F(BundleListTest, ADamagedListOrALostFolderCostsNoProgress) {
+    start();
+    json whole = storedList();
+    whole[0]["selected"] = false;
+    whole[2].update({{"selected", true}, {"status", "unpacked"}, {"playerMapLevel", 17}});
+    json torn = whole;
+    torn[5] = "torn";
+
+    for (const json& list : {whole, torn}) {
+        store("bundles_arr", list, "bundles");
+        start();
+        EXPECT_EQ(Engine::inst->gameFolder.filename(), "mossvale");
+        const json after = storedList();
+        EXPECT_EQ(after[0]["selected"], true);
+        EXPECT_EQ(after[2]["status"], "not downloaded");
+        EXPECT_EQ(after[2]["playerMapLevel"], 17);
+        EXPECT_EQ(after[5], whole[5]);
+    }
+}
+
+} // namespace
+} // namespace game::bundles

@@ -1,0 +1,335 @@
+#include "game/Config.hpp"
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "runtime/assets/AssetManager.hpp"
+#include "runtime/storage/Files.hpp"
+#include "tests/game/bundles/Archive.hpp"
+#include "tests/support/GameTest.hpp"
+#include "tools/content/Identity.hpp"
+#include "tools/content/Server.hpp"
+
+#include <httplib.h>
+#include <pugixml.hpp>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using httplib::Response;
+using nlohmann::json;
+using runtime::storage::writeAtomically;
+using support::zipOf;
+
+constexpr const char* downloadAlert = "Selected game could not be loaded";
+const drive::Query chooser{.className = "BundleSelectOverlay"};
+
+/// A server on the loopback address that answers every request as it is told.
+template <class Kind>
+class Scripted {
+public:
+    template <class... Credentials>
+    explicit Scripted(std::function<void(Response&)> answer, const Credentials&... files) : server_(files.c_str()...) {
+        server_.Get(".*", [answer](const httplib::Request&, Response& response) { answer(response); });
+        server_.set_keep_alive_max_count(1);
+        port = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::yield();
+    }
+    ~Scripted() { server_.stop(); }
+
+    int port;
+
+private:
+    Kind server_;
+    std::jthread thread_;
+};
+
+/// The content server offers a small set as "first_snow". The player has 40 coins and has seen the note.
+class ChooserTest : public support::GameTest {
+protected:
+    ChooserTest() {
+        offer(zipOf(smallSet));
+        useServer(server.port());
+        options.settings["caFile"] = server.certificate();
+        store("infoPopUpSeen", true, "bundles");
+        store("numTokens", 40);
+    }
+
+    void useServer(int port) { options.settings["artSetServer"] = "https://localhost:" + std::to_string(port); }
+    void script(const std::function<void(Response&)>& answer) {
+        const tools::content::Identity identity(site.path());
+        useServer(scripted.emplace(answer, identity.certificate, identity.key).port);
+    }
+    void offer(const std::string& bytes) { writeAtomically(site / "vell-art-set-zips/first_snow.zip", bytes); }
+
+    support::ArchiveEntries without(const std::string& name) const {
+        auto entries = smallSet;
+        std::erase_if(entries, [&](const auto& entry) { return entry.name == name; });
+        return entries;
+    }
+
+    void openChooser() { game().tapOn({.name = "chooseGame"}); }
+    void tapTile(const std::string& id) { game().tapOn({.className = "BundleThumb", .name = id}); }
+    void startAndTapSnow() {
+        start();
+        openChooser();
+        tapTile("first_snow");
+    }
+    bool chooserGoes() {
+        return game().waitUntil([this] { return !game().shows(chooser); });
+    }
+    void choose(const std::string& id) {
+        game().wait(2);
+        openChooser();
+        tapTile(id);
+        ASSERT_TRUE(chooserGoes());
+    }
+
+    json snow() { return game().store("bundles")["bundles_arr"][1]; }
+    static std::string setInPlay() { return Engine::inst->gameFolder.filename(); }
+    fs::path temporaryFolder() const { return options.home / "documents/temp_games_bundles"; }
+
+    /// The alert is up, the tile is back in its status look, and the game is as it was.
+    void expectFailure(const std::string& alert, const std::string& status) {
+        ASSERT_TRUE(game().waitFor({.text = alert, .within = "Alert"}));
+        EXPECT_EQ(snow()["status"], status);
+        EXPECT_FALSE(game().shows({.text = "ING", .within = "BundleThumb"}));
+        EXPECT_EQ(setInPlay(), "mossvale");
+        EXPECT_EQ(game().store()["numTokens"], 40);
+    }
+
+    void expectSecondTryToWork() {
+        game().tapOn({.text = "Close", .within = "Alert"});
+        ASSERT_TRUE(game().waitUntil([this] { return !game().shows({.className = "Alert"}); }));
+        tapTile("first_snow");
+        ASSERT_TRUE(chooserGoes());
+        EXPECT_EQ(setInPlay(), "first_snow");
+    }
+
+    const support::ArchiveEntries smallSet = support::smallArtSet(appFile("includes/games_bundles/mossvale"));
+    support::TemporaryFolder site;
+    tools::content::Server server{{.home = site.path(), .port = 0}};
+    std::optional<Scripted<httplib::SSLServer>> scripted;
+};
+
+TEST_F(ChooserTest, OneTapBringsInASetThatHasItsOwnLookAndProgress) {
+    start();
+    const int shippedScenes = Root::inst->num_levels;
+    Root::inst->advancePlayerLevel(7);
+    game().takeSounds();
+
+    choose("first_snow");
+    for (const char* event : {"bundle_downloading", "bundle_downloaded", "bundle_unpacked", "bundle_applied"})
+        EXPECT_TRUE(logged(std::string(event) + " > first_snow > -1")) << event;
+    EXPECT_THAT(game().takeSounds(), testing::Contains("menuLoop"));
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+
+    const auto expectSnow = [this] {
+        EXPECT_EQ(setInPlay(), "first_snow");
+        EXPECT_EQ(Config::inst->theme_color, snow()["themeColor"]);
+        EXPECT_EQ(Root::inst->num_levels, 1);
+        EXPECT_STREQ(Root::inst->story_xml->first_child().first_child().child_value("content"), support::smallSetStory);
+        EXPECT_FALSE(Engine::inst->using3DMaps || Root::assets->hasTexture("bg1"));
+    };
+    expectSnow();
+    EXPECT_EQ(Root::inst->playerMapLevel, 0);
+
+    start();
+    expectSnow();
+
+    choose("mossvale");
+    EXPECT_EQ(Root::inst->playerMapLevel, 7);
+    EXPECT_EQ(Root::inst->levelsPlayed, 0);
+    EXPECT_EQ(Root::inst->num_levels, shippedScenes);
+    EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
+}
+
+TEST_F(ChooserTest, TheFirstPlayPassesThroughTheNoteAndTheChooserOnce) {
+    store("infoPopUpSeen", nullptr, "bundles");
+    start();
+    game().tapOn({.name = "play_free"});
+    ASSERT_TRUE(game().waitFor({.text = "PLEASE NOTE"}));
+    EXPECT_EQ(game().store("bundles")["infoPopUpSeen"], true);
+    game().tapOn({.name = "chooseGame", .within = "BundlesInfoPopUp"});
+    ASSERT_TRUE(game().waitUntil([this] { return !game().shows({.text = "PLEASE NOTE"}); }));
+    tapTile("mossvale");
+    EXPECT_TRUE(game().waitForScreen("GameDifficulty"));
+
+    start();
+    game().tapOn({.name = "play_free"});
+    EXPECT_TRUE(game().waitForScreen("GameDifficulty"));
+}
+
+TEST_F(ChooserTest, ABadReplyIsTheDownloadError) {
+    const std::string archive = zipOf(smallSet);
+    std::string flipped = archive;
+    flipped[flipped.size() / 2] ^= 1;
+
+    const Scripted<httplib::Server> plain([&](Response& reply) { reply.body = archive; });
+    const std::string plainUrl = "http://127.0.0.1:" + std::to_string(plain.port) + "/first_snow.zip";
+
+    const auto cutShort = [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(archive.data(), archive.size() / 2);
+        return false;
+    };
+    const std::pair<const char*, std::function<void(Response&)>> replies[] = {
+        {"server error", [&](Response& reply) { reply.status = 500, reply.body = archive; }},
+        {"cut short",
+         [&](Response& reply) { reply.set_content_provider(archive.size(), "application/zip", cutShort); }},
+        {"away from HTTPS", [&](Response& reply) { reply.set_redirect(plainUrl); }},
+        {"no progress note", [&](Response& reply) { reply.status = 202; }},
+        {"no archive", [&](Response& reply) { reply.body = "<html>Please log in</html>"; }},
+        {"damaged entry", [&](Response& reply) { reply.body = flipped; }}};
+    for (const auto& [name, answer] : replies) {
+        SCOPED_TRACE(name);
+        script(answer);
+        startAndTapSnow();
+        expectFailure(downloadAlert, "not downloaded");
+        EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+    }
+
+    useServer(server.port());
+    options.settings["caFile"] = "";
+    startAndTapSnow();
+    expectFailure(downloadAlert, "not downloaded");
+}
+
+TEST_F(ChooserTest, ALostConnectionOrAFailedWriteCanBeTriedAgain) {
+    start();
+    game().setOnline(false);
+    openChooser();
+    tapTile("first_snow");
+    expectFailure(downloadAlert, "not downloaded");
+    game().setOnline(true);
+    expectSecondTryToWork();
+
+    for (const auto& [obstacle, status] : {std::pair{"documents/temp_games_bundles", "not downloaded"},
+                                           {"storage/first_snow/backgrounds", "downloaded"}}) {
+        stop();
+        fs::remove_all(options.home / "storage");
+        start();
+        writeAtomically(options.home / obstacle, "a file where a folder belongs");
+        openChooser();
+        tapTile("first_snow");
+        expectFailure("IO ERROR ", status);
+        fs::remove(options.home / obstacle);
+        expectSecondTryToWork();
+    }
+}
+
+TEST_F(ChooserTest, TheArchiveIsSavedOnlyWithThePermissionAndUnderAPlainName) {
+    options.settings["storagePermission"] = "deny";
+    startAndTapSnow();
+    expectFailure("Can't continue without permissions", "not downloaded");
+
+    options.settings["storagePermission"] = "ask";
+    const json list = game().store("bundles")["bundles_arr"];
+    for (const json& change : {json{{"id", "../stores"}}, json{{"url", "https://localhost:47615/.."}}}) {
+        json changed = list;
+        changed[1].update(change);
+        store("bundles_arr", changed, "bundles");
+        start();
+        openChooser();
+        tapTile(changed[1]["id"]);
+        expectFailure(downloadAlert, "not downloaded");
+    }
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+
+    store("bundles_arr", list, "bundles");
+    start();
+    choose("first_snow");
+    EXPECT_EQ(setInPlay(), "first_snow");
+}
+
+TEST_F(ChooserTest, TheTileFollowsAServerThatIsStillBakingUntilTheChooserIsClosed) {
+    script([](Response& reply) { reply.status = 202, reply.body = "0.4\n"; });
+    startAndTapSnow();
+    ASSERT_TRUE(game().waitFor({.text = "DOWNLOADING\n\n38%"}));
+    tapTile("moonlight");
+    EXPECT_EQ(game().findAll({.text = "DOWNLOADING"}).size(), 1u);
+
+    game().back();
+    EXPECT_TRUE(chooserGoes());
+    EXPECT_EQ(snow()["status"], "not downloaded");
+    EXPECT_FALSE(game().shows({.className = "Alert"}));
+}
+
+TEST_F(ChooserTest, ClosingAbandonsAnUnpackingButNotAnApply) {
+    startAndTapSnow();
+    ASSERT_TRUE(game().waitFor({.text = "UNPACKING"}));
+    game().back();
+    ASSERT_TRUE(chooserGoes());
+    EXPECT_EQ(snow()["status"], "downloaded");
+
+    fs::remove_all(temporaryFolder()); // as unpacking another set does
+    openChooser();
+    tapTile("first_snow");
+    expectFailure(downloadAlert, "not downloaded");
+    expectSecondTryToWork();
+
+    game().wait(2);
+    openChooser();
+    tapTile("mossvale");
+    ASSERT_TRUE(game().shows({.text = "APPLYING"}));
+    const Weak<Sprite> oldMenu = Root::inst->currentScreen;
+    game().back();
+    ASSERT_TRUE(chooserGoes());
+    EXPECT_EQ(setInPlay(), "mossvale");
+    EXPECT_NE(Root::inst->currentScreen.get(), oldMenu.get());
+}
+
+TEST_F(ChooserTest, AnApplyThatStopsLeavesThePreviousSetInPlay) {
+    auto unreadable = without("startupHD.jpg");
+    unreadable.push_back({"startupHD.jpg", "no picture"});
+    for (const auto& [entries, alert] : {std::pair{without("startupHD.jpg"), "BG file doesn't exist :\n"},
+                                         {unreadable, "BG file can't be read"},
+                                         {without("data/sceneData.xml"), "has no scenes"}}) {
+        stop();
+        fs::remove_all(options.home / "storage");
+        offer(zipOf(entries));
+        startAndTapSnow();
+        ASSERT_TRUE(game().waitFor({.text = alert}));
+        game().wait(2.5);
+        EXPECT_EQ(setInPlay(), "mossvale");
+        EXPECT_EQ(snow()["selected"], false);
+        EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
+        EXPECT_DOUBLE_EQ(ui::SoundManager::inst->menuMusic->volume(), 0.4);
+    }
+}
+
+// A copy of the home, taken while the game runs, is what a kill at that moment leaves.
+TEST_F(ChooserTest, AfterAKillAtAnyStepTheJobCanBeFinished) {
+    const support::TemporaryFolder copies;
+    std::vector<fs::path> homes;
+    const auto kill = [&] {
+        fs::copy(options.home, homes.emplace_back(copies / std::to_string(homes.size())), fs::copy_options::recursive);
+    };
+    start();
+    kill(); // a download writes nothing until it is whole
+    openChooser();
+    tapTile("first_snow");
+    for (const char* moment : {"UNPACKING", "UNPACKING\n\n64%", "APPLYING", "APPLYING\n\n100%"}) {
+        ASSERT_TRUE(game().waitFor({.text = moment})) << moment;
+        kill();
+    }
+    // The first and the third were killed in the middle of a write.
+    writeAtomically(homes[0] / "documents/temp_games_bundles/first_snow.zip.a1B2c3", "PK");
+    fs::resize_file(homes[2] / "storage/first_snow/data/sceneData.xml", 10);
+
+    for (const fs::path& home : homes) {
+        SCOPED_TRACE(home);
+        options.home = home;
+        start();
+        EXPECT_EQ(setInPlay(), "mossvale");
+        choose("first_snow");
+        EXPECT_EQ(Root::inst->num_levels, 1);
+        EXPECT_EQ(game().store()["numTokens"], 40);
+        EXPECT_FALSE(fs::exists(temporaryFolder()));
+    }
+    stop();
+}
+
+} // namespace
+} // namespace game
