@@ -154,6 +154,7 @@ void hearth(Stage& stage) {
     smoke(stage, brew + up * 0.08F, {-0.14, 0.7, 0}, 0.12F, {0.16, 0.6, 0.34}, 0.3F);
     sparkles(stage, brew + up * 0.42F, {0.25, 0.45, 0.2}, 40, {0.8, 3, 1.2});
     stage.keepClear({830, 960, 1080, 1130});
+    stage.keepClear({390, 850, 440, 990});
 }
 
 void floorClutter(Stage& stage) {

@@ -102,9 +102,21 @@ void addWeather(Finish& finish, const Hit& hit, const Mood& mood, float openSky)
     }
 }
 
+/// Far ground and rock take a coarser grain, as fields and crags, where the true one would be mere speckle.
+Hit coarsened(Hit hit) {
+    constexpr float start = 16;
+    const Surface surface = hit.material.surface;
+    if (hit.position.z > start && (surface == Surface::Soil || surface == Surface::Stone) && !hit.material.pattern) {
+        const float scale = square(start / hit.position.z);
+        hit.position = hit.texture = {hit.position.x * scale, hit.position.y * scale, start * (1.5F - scale / 2)};
+    }
+    return hit;
+}
+
 } // namespace
 
-Finish finishAt(const Hit& hit, const Mood& mood, float openSky) {
+Finish finishAt(const Hit& seen, const Mood& mood, float openSky) {
+    const Hit hit = coarsened(seen);
     const Material& material = hit.material;
     Finish finish{material.pattern ? material.pattern(hit.texture, material.colour) : material.colour, hit.normal};
     addGrain(finish, hit);

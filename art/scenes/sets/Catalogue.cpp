@@ -203,7 +203,6 @@ constexpr Item items[] = {
     {"Pear", "pear", Small, Stands, Kitchen | Garden | Farm | Forest},
     {"Pencil", "pencil", Medium, Lies, Study | Workshop},
     {"Penguin", "penguin", Medium, Stands, Winter | Sea},
-    {"Phoenix", "phoenix", Medium, Clings, Magic | Festival},
     {"Pickaxe", "pick", Large, Lies | Hangs, Mountain | Workshop | Treasure},
     {"Pie", "pie", Medium, Stands, Kitchen | Farm | Winter},
     {"Pig", "pig", Medium, Stands, Farm | Town},

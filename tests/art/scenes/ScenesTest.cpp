@@ -7,7 +7,7 @@
 #include "art/scenes/sets/ArtSet.hpp"
 #include "art/scenes/sets/Catalogue.hpp"
 #include "art/scenes/sets/Dealing.hpp"
-#include "tests/art/TemporaryFolder.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -84,7 +84,7 @@ TEST(SceneSources, HoldTheKitAndTheRendererButNoOtherPlace) {
 }
 
 TEST(SceneFiles, AreLaidOutAsTheGameReadsThem) {
-    const TemporaryFolder folder;
+    const support::TemporaryFolder folder;
     Scene scene{.painting = {block(0, 0, 120, 165).image, {120, 165}, {1, 1}}, .ghost = block(0, 0, 4, 4)};
     scene.painting.depth(0, 0) = 5;
     scene.items = {
