@@ -18,7 +18,7 @@ using Look = SkinnedButton::Look;
 
 constexpr std::string_view dailyRewardId = "lottery";
 constexpr double flashSeconds = 0.5;
-/// These keep a large label off the edges of the skin's face.
+/// These keep a large label off the edges of the skin's face, in design pixels.
 constexpr double sideMargin = 12;
 constexpr double topMargin = 4;
 
@@ -42,15 +42,15 @@ Look plainLook(const std::string& type) {
             .height = std::trunc(geometry.height),
             .defaultSkin = Config::getInstance()->mainMenuBtn_img(),
             .labelOffset = {0, std::trunc(geometry.labelOffset)},
-            .paddingLeft = sideMargin,
-            .paddingRight = sideMargin,
+            .paddingLeft = sideMargin * Engine::SCALE,
+            .paddingRight = sideMargin * Engine::SCALE,
             .iconPosition = SkinnedButton::IconPosition::Manual};
 }
 
 void alignLabelLeft(Look& look) {
     look.hAlign = HAlign::Left;
     look.paddingLeft = std::trunc(0.05 * look.width);
-    look.paddingVertical = topMargin - look.labelOffset.y;
+    look.paddingVertical = topMargin * Engine::SCALE - look.labelOffset.y;
 }
 
 void putIconInCentre(Look& look, const std::string& name) {
