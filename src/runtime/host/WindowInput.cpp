@@ -164,10 +164,11 @@ void WindowInput::pressKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     if (event.repeat != 0 && !keyboard.textInputActive())
         return;
-    if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0)
+    const auto held = [&event](SDL_Keymod modifier) { return (event.keysym.mod & modifier) != 0; };
+    if (key == SDLK_v && held(KMOD_CTRL))
         paste();
     else if (key < 128 && std::isalnum(key) != 0)
-        keyboard.press(std::toupper(key));
+        keyboard.press(std::toupper(key), {held(KMOD_CTRL), held(KMOD_ALT), held(KMOD_SHIFT)});
     for (const auto& [windowKey, code] : keyCodes)
         if (windowKey == key)
             keyboard.press(code);

@@ -45,6 +45,7 @@ void Scene::addEffects(int itemSize, int penalty) {
     ui::PowerUp::containerScale = scale();
     findBurst_ = make<ui::ParticleAnim>(this);
     hintSparkles_ = make<ui::HintParticleAnim>(this);
+    hintSparkles_->ps->scaleSizes(1 / scale());
 }
 
 ui::SceneItem* Scene::identifyClickedObjViaBounds(Point location, const ItemTest& wanted) const {

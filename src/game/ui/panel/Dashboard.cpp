@@ -11,7 +11,9 @@ namespace {
 using utils::DrawUtils;
 
 /// Where the fields begin, as shares of the width.
-constexpr std::array columns = {0.02, 0.2, 0.37};
+constexpr double scoreColumn = 0.02;
+constexpr double hintsColumn = 0.2;
+constexpr double levelColumn = 0.37;
 constexpr int topEdgeHei = 4;
 
 } // namespace
@@ -23,10 +25,10 @@ Dashboard::Dashboard(const PanelLayout& layout, bool useProgressBar, bool showHi
     if (useProgressBar)
         addProgressBar();
 
-    score_ = addField("SCORE", columns[0], 100, "0");
+    score_ = addField("SCORE", scoreColumn, hintsColumn, "0");
     if (showHintCounter)
-        hints_ = addField("HINTS", columns[1], 100, "0");
-    addField("LEVEL", columns[showHintCounter ? 2 : 1], 120, levelText);
+        hints_ = addField("HINTS", hintsColumn, levelColumn, "0");
+    addField("LEVEL", showHintCounter ? levelColumn : hintsColumn, PanelLayout::hintButtonColumn, levelText);
 }
 
 void Dashboard::showScore(int score) {
@@ -67,12 +69,17 @@ void Dashboard::addProgressBar() {
     progressBar->useAlarms();
 }
 
-Ref<ShadowTextField> Dashboard::addField(const std::string& caption, double share, double width,
-                                         const std::string& value) {
-    const int x = layout_.across(share);
+Ref<ShadowTextField> Dashboard::addField(const std::string& caption, double from, double to, const std::string& value) {
+    const int x = layout_.across(from);
     DrawUtils::createTextLabelwShadow(this, x, layout_.captionY, caption, layout_.captionSize, Engine::SCALE);
-    return make<ShadowTextField>(this, static_cast<int>(width * Engine::SCALE), x - layout_.offset / 2, layout_.valueY,
-                                 value, layout_.valueSize);
+    auto field = make<ShadowTextField>(this, layout_.across(to) - x - layout_.offset, x - layout_.offset / 2,
+                                       layout_.valueY, value, layout_.valueSize);
+    // A long value shrinks rather than run into its neighbour.
+    for (TextField* text : {field->txt, field->txtShadow}) {
+        text->setWordWrap(false);
+        text->setAutoScale(true);
+    }
+    return field;
 }
 
 } // namespace game::ui::panel

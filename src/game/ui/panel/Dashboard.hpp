@@ -21,7 +21,7 @@ private:
     void drawGround(bool useProgressBar);
     void drawLine(int y, int hei, Color color);
     void addProgressBar();
-    Ref<ShadowTextField> addField(const std::string& caption, double share, double width, const std::string& value);
+    Ref<ShadowTextField> addField(const std::string& caption, double from, double to, const std::string& value);
 
     PanelLayout layout_;
     Ref<ShadowTextField> score_;

@@ -7,6 +7,9 @@ namespace game::ui::panel {
 /// Where everything stands in the item panel, in whole screen pixels. From the top: the strip of tiles, the countdown
 /// or a divider, and the lower area with its fields and buttons.
 struct PanelLayout {
+    /// As a share of the width.
+    static constexpr double hintButtonColumn = 0.61;
+
     PanelLayout(const runtime::core::Rect& ui_rect, int itemsPerRow, bool useProgressBar);
 
     int wid;
