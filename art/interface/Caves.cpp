@@ -71,11 +71,14 @@ void drawDoor(Canvas& canvas) {
 }
 
 picture::Picture cave(void (&drawInside)(Canvas&)) {
-    Canvas canvas = Canvas::centred(192, 160, resolution);
+    // The game centres it where a scene's picture would be. Room above brings its foot down on to the level's islet.
+    constexpr int width = 192, halfHeight = 80, headroom = 72;
+    Canvas canvas = Canvas::centred(width, 2 * (halfHeight + headroom), resolution);
     drawHill(canvas);
     drawInside(canvas);
     drawArchAndFerns(canvas);
-    return canvas.picture();
+    constexpr int pixels = static_cast<int>(resolution);
+    return canvas.picture().cropped({0, 0, pixels * width, pixels * (2 * halfHeight + headroom)});
 }
 
 } // namespace

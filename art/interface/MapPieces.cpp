@@ -37,13 +37,6 @@ Picture road(const Line& way) {
     return canvas.picture();
 }
 
-Picture levelMarker() {
-    Canvas canvas = Canvas::centred(80, cell, resolution);
-    canvas.draw(box(73, 46, 23), gold(2.5).outlined(1.5).raised(2));
-    canvas.draw(box(64, 37, 18.5), enamel(0x2b7a3c, 0).outlined(0.8).sunk(2.5));
-    return canvas.picture();
-}
-
 Picture digit(char character) {
     Canvas canvas = Canvas::centred(48, 64);
     canvas.draw(print({&character, 1}, 74), Style{.paint = down({0xffffff, 0xffe9a8})}.outlined(3.4));
@@ -112,7 +105,6 @@ void addMapPieces(picture::Atlas& atlas) {
     atlas.add("cornerDots", steppingStones(corner), Trim::no, resolution);
     atlas.add("straightSolid", road(straight), Trim::no, resolution);
     atlas.add("cornerSolid", road(corner), Trim::no, resolution);
-    atlas.add("level", levelMarker(), Trim::no, resolution);
 
     for (char character = '0'; character <= '9'; ++character)
         atlas.add("font/" + std::to_string(character), digit(character));

@@ -9,6 +9,7 @@ void addSkins(picture::Atlas& atlas);
 void addBadges(picture::Atlas& atlas);
 void addMenuIcons(picture::Atlas& atlas);
 void addMapPieces(picture::Atlas& atlas);
+void addLevelIslet(picture::Atlas& atlas);
 void addCaves(picture::Atlas& atlas);
 void addAvatars(picture::Atlas& atlas);
 void addMatchThreeBoard(picture::Atlas& atlas);

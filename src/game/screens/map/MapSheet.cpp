@@ -52,15 +52,14 @@ void MapSheet::addPathPiece(const MapTile& tile) {
     piece->setName("path" + std::to_string(pieces_.size()));
     piece->setPosition(centreOf(tile.pos));
     piece->setTouchable(false);
-    bandOf(*atlas2_, tile.pos.y).addChild(piece);
+    // The path runs over the levels' markers, which reach a little into the rows below.
+    Sprite& band = bandOf(*atlas2_, tile.pos.y);
+    band.addChildAt(piece, tile.type == MapTile::TYPE_LEVEL ? 0 : band.numChildren());
     pieces_.push_back(piece);
 }
 
 void MapSheet::addLevel(const MapTile& tile, const Callback<const MapTile&>& onTapped) {
     Sprite& band = bandOf(*atlas2_, tile.pos.y);
-    // The marker goes over the ends of both its neighbours.
-    band.addChild(pieces_[data_.findPos(tile.pos)]);
-
     const auto icon = band.add<Sprite>();
     icon->setName(std::to_string(tile.level));
     icon->setPosition(centreOf(tile.pos));
