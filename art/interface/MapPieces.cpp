@@ -22,18 +22,27 @@ constexpr double windowWidth = 128, windowHeight = 176;
 /// Path pieces are turned every way, so they are not lit from a side.
 Picture steppingStones(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
-    for (const double share : {1 / 6.0, 0.5, 5 / 6.0})
-        canvas.draw(circle(5.5).at(stationOn(way, share).position), flat(0x282020).outlined(1.6, 0xffffff));
+    // The tint leaves the stones little lighter than the ground: it is the dark trail that shows from afar.
+    canvas.draw(stroke(way, 27), flat(edge.faded(0.38)));
+    for (const double share : {0.25, 0.75}) {
+        const Station station = stationOn(way, share);
+        const Shape stone = circle(8).scaled(1.1, 1).turned(station.heading).at(station.position);
+        canvas.draw(stone, Style{.paint = radial({0xffffff, 0xffffff, 0x909090})}.outlined(1.6, edge));
+    }
     return canvas.picture();
 }
 
-Picture road(const Line& way) {
+/// Planks that are lashed to two ropes.
+Picture boardwalk(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
-    canvas.draw(stroke(way, 25), flat(0x100808));
-    for (const double share : {0.125, 0.375, 0.625, 0.875}) {
-        const Station station = stationOn(way, share);
-        canvas.draw(box(18, 11.5, 4.5).turned(station.heading).at(station.position), flat(0xffffff));
+    canvas.draw(stroke(way, 34), flat(edge.faded(0.6)));
+    constexpr int planks = 5;
+    for (int i = 0; i < planks; ++i) {
+        const Station station = stationOn(way, (i + 0.5) / planks);
+        const Shape plank = box(27 + 2 * scatter(i, 1), 8.5, 2).turned(station.heading + 3 * scatter(i, 2));
+        canvas.draw(plank.at(station.position), flat(i % 2 ? 0xd8d8d8 : 0xffffff).outlined(1.5, edge));
     }
+    canvas.draw(stroke(way, 20) - stroke(way, 16.5), flat(edge.faded(0.8)));
     return canvas.picture();
 }
 
@@ -103,8 +112,8 @@ void addMapPieces(picture::Atlas& atlas) {
     const Line corner = arc({-cell / 2, -cell / 2}, cell / 2, 90, 180);
     atlas.add("straightDots", steppingStones(straight), Trim::no, resolution);
     atlas.add("cornerDots", steppingStones(corner), Trim::no, resolution);
-    atlas.add("straightSolid", road(straight), Trim::no, resolution);
-    atlas.add("cornerSolid", road(corner), Trim::no, resolution);
+    atlas.add("straightSolid", boardwalk(straight), Trim::no, resolution);
+    atlas.add("cornerSolid", boardwalk(corner), Trim::no, resolution);
 
     for (char character = '0'; character <= '9'; ++character)
         atlas.add("font/" + std::to_string(character), digit(character));
