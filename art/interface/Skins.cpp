@@ -8,13 +8,13 @@ namespace {
 using picture::Picture;
 using picture::Trim;
 
-constexpr double resolution = 2;
+constexpr double resolution = 2.5;
 constexpr Colour edge{0x1c1008};
 
 /// A board with bowed ends and a raised rim. The game centres its label on the face, which is why the margins are
 /// uneven, and stretches the middle, which draws the flecks out into the grain of wood.
 Picture menuBoard(double width, double height, double bow) {
-    const double left = 2.5, top = 2.2, right = width - 6, bottom = height - 17;
+    const double left = 2.5, top = 2.2, right = width - 4, bottom = height - 10;
     const auto board = [&](double inset, double rounding) {
         const double margin = inset + rounding, reach = (bottom - top) / 2 - margin;
         const auto end = [&](double t) { return Point{right - margin - bow * t * t, (top + bottom) / 2 + reach * t}; };
@@ -24,11 +24,11 @@ Picture menuBoard(double width, double height, double bow) {
         return polygon(half, rounding).mirrored((left + right) / 2);
     };
     Canvas canvas(width, height, resolution);
-    canvas.draw(board(0, 7).repeated(10, {0, 1}), plaster(0.6, 0.4, 2).outlined(2.2, edge).raised(2.5));
+    canvas.draw(board(0, 7).repeated(6, {0, 1}), plaster(0.6, 0.4, 2).outlined(1.7, edge).raised(1.4));
     canvas.draw(board(0, 7), plaster(1, 1, 1.6));
     const Ramp glaze{0xd8ccc8, 0xb4a4a8, 0x847888, 0x585064};
     const Style face{.paint = radial(glaze, {0.5, 0.24}, 0.8), .grain = 0.2, .fleck = {5, 0.9}};
-    canvas.draw(board(6.5, 3), face.outlined(1.6, 0x302428).sunk(1));
+    canvas.draw(board(4.6, 3.5), face.outlined(1.2, 0x302428).sunk(1));
     return canvas.picture();
 }
 
@@ -39,7 +39,7 @@ Picture smallButton(bool pressed) {
     canvas.draw(slab(2, top, 44, bottom, 13), {.paint = plain(pressed ? 0xd0d0d0 : 0xffffff), .bevel = 1.5});
     const Ramp glaze = pressed ? Ramp{0x848c8c, 0xa8b0b0} : Ramp{0xfafaf4, 0xf4f6f0, 0xb0c0c0, 0xa4b4b8};
     const Style face{.paint = down(glaze), .grain = 0.07, .fleck = {3, 0.6}};
-    canvas.draw(slab(8, top + 5.5, 38, bottom - 5.5, 8), face.outlined(1.3, {0x000000, 0.45}));
+    canvas.draw(slab(6.5, top + 4, 39.5, bottom - 4, 9), face.outlined(1, {0x000000, 0.45}));
     return canvas.picture();
 }
 

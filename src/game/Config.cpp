@@ -22,9 +22,16 @@ constexpr std::uint32_t defaultThemeColor = 0x9CC1CF;
 constexpr double primaryShare = 0.09;
 constexpr double regularShare = 0.075;
 
+/// The corners and the rim grow with the screen, like the button that they frame.
 Config::ImageRef makeSkin(Texture* texture, const Rect& centre, std::uint32_t tint) {
-    const auto skin = make<Image>(texture);
-    skin->setScale9Grid(centre);
+    const double scale = Engine::SCALE;
+    Ref<Texture> enlarged;
+    if (texture) {
+        enlarged = make<Texture>(texture, Rect{0, 0, texture->width(), texture->height()}, std::nullopt, 1 / scale);
+        enlarged->setName(texture->name());
+    }
+    const auto skin = make<Image>(enlarged);
+    skin->setScale9Grid({centre.x * scale, centre.y * scale, centre.width * scale, centre.height * scale});
     skin->setColor(tint);
     return skin;
 }
