@@ -16,15 +16,14 @@ BundlesInfoPopUp::BundlesInfoPopUp() {
 }
 
 void BundlesInfoPopUp::createContent() {
-    const double gap = halfMargin * 0.6;
     moveBelow(contentLevel->add<AdDummy>(wid, scaled(20), 0));
     addText("PLEASE NOTE\n\n You can play the included game now or download and play additional games! You can "
             "download or switch between games at any time by clicking on ",
-            gap);
+            halfMargin * 0.6);
     const auto button = contentLevel->add<ui::MainMenuButton>(
         static_cast<int>(wid * 0.2), nextY, "<span class='primary'>Choose Game</span>",
         Callback<ui::MainMenuButton*>(this, &BundlesInfoPopUp::close), "chooseGame", Config::BTN_TYPE_CHOOSE_GAME);
-    moveBelow(button, gap);
+    moveBelow(button);
     addText("from the main menu. \nEnjoy!", 0);
 }
 

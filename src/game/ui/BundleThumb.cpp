@@ -28,6 +28,7 @@ constexpr double shortestBar = 0.01;
 // In design pixels.
 constexpr double nameSize = 14;
 constexpr double infoSize = 12;
+constexpr double infoGlow = 5;
 constexpr double glyphSize = 48;
 constexpr double barHeight = 4;
 
@@ -92,6 +93,7 @@ void BundleThumb::drawThumb(bool refreshStatusOnly) {
     status_->setFormat(utils::DrawUtils::iconFormat(glyphSize * Engine::SCALE, look.glyphColor));
     status_->setText(std::string(look.glyph) + ' ');
     status_->setAlpha(look.glyphAlpha);
+    status_->setGlow(std::nullopt);
     status_->setBorder(bundleVO->selected);
     label_->setColor(look.nameColor);
     bar_->setVisible(false);
@@ -140,6 +142,7 @@ void BundleThumb::showInfo(std::string text) {
     status_->setFormat(whiteBodyFormat(infoSize, VAlign::Centre));
     status_->setText(std::move(text));
     status_->setAlpha(infoAlpha);
+    status_->setGlow(Glow{.blur = infoGlow * Engine::SCALE, .strength = 4}); // readable on a bright icon
 }
 
 void BundleThumb::showProgress(const char* step, double ratio) {

@@ -6,6 +6,7 @@
 #include "runtime/storage/Files.hpp"
 #include "tests/game/bundles/Archive.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/TestPlayer.hpp"
 #include "tools/content/Identity.hpp"
 #include "tools/content/Server.hpp"
 
@@ -136,12 +137,16 @@ TEST_F(ChooserTest, OneTapBringsInASetThatHasItsOwnLookAndProgress) {
     expectSnow();
     EXPECT_EQ(Root::inst->playerMapLevel, 0);
 
+    game().page("game"); // the campaign's first level
+    support::TestPlayer(game()).win();
+
     start();
     expectSnow();
+    EXPECT_TRUE(Root::inst->mapLevels_arr[0].played);
 
     choose("mossvale");
     EXPECT_EQ(Root::inst->playerMapLevel, 7);
-    EXPECT_EQ(Root::inst->levelsPlayed, 0);
+    EXPECT_FALSE(Root::inst->mapLevels_arr[0].played);
     EXPECT_EQ(Root::inst->num_levels, shippedScenes);
     EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
 }
