@@ -1,11 +1,10 @@
+#include "bench/Timing.hpp"
 #include "game/Root.hpp"
 #include "runtime/host/Installation.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "tools/drive/Driver.hpp"
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace bench::map {
 namespace {
@@ -19,14 +18,9 @@ constexpr int playerLevel = 190;
 /// The processor time that this thread takes, which leaves out the software rasteriser's threads and the disk.
 template <class Work>
 double processorSeconds(Work work) {
-    const auto now = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    const double start = now();
+    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
     work();
-    return now() - start;
+    return (milliseconds(CLOCK_THREAD_CPUTIME_ID) - start) / 1000;
 }
 
 /// The real game, with a player who is far into the campaign.

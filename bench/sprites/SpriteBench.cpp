@@ -1,3 +1,4 @@
+#include "bench/Timing.hpp"
 #include "bench/sprites/BareLoop.hpp"
 #include "runtime/display/Image.hpp"
 #include "runtime/display/Stage.hpp"
@@ -7,19 +8,10 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
 namespace bench::sprites {
 namespace {
 
 using namespace runtime;
-
-double milliseconds(clockid_t clock) {
-    timespec now;
-    clock_gettime(clock, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 /// The frame thread's processor time when vertices were first handed to GL.
 std::optional<double> handedOver;
@@ -94,11 +86,6 @@ struct Timings {
     }
 };
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// The two loops take turns frame by frame, so that both meet the same machine.
 void tenThousandSprites(benchmark::State& state) {
     host::Display display(host::Display::Hidden, stageWidth, stageHeight);
@@ -129,6 +116,6 @@ extern "C" void __real_glBufferData(GLenum target, GLsizeiptr size, const void* 
 extern "C" void __wrap_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
     using namespace bench::sprites;
     if (!handedOver)
-        handedOver = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        handedOver = bench::milliseconds(CLOCK_THREAD_CPUTIME_ID);
     __real_glBufferData(target, size, data, usage);
 }

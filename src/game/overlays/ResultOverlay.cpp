@@ -9,6 +9,12 @@
 #include <fmt/core.h>
 
 namespace game::overlays {
+namespace {
+
+/// Smaller than other labels, to leave room for three digits and the coin.
+constexpr double videoLabelSize = 31;
+
+} // namespace
 
 ResultOverlay::ResultOverlay(double a_panelBGAlpha)
     : Overlay(a_panelBGAlpha),
@@ -29,10 +35,10 @@ bool ResultOverlay::offersVideoButton() const {
 }
 
 Ref<ui::MenuButton> ResultOverlay::createVideoButton(int width, int height, const std::string& caption) {
-    const std::string label =
-        fmt::format("{}<font color='{}'>{}</font>", caption, useSilver ? "#dedede" : "#fedf39", videoFactor * tokensEarned);
+    const std::string label = fmt::format("{}<font color='{}'>{}</font>", caption, useSilver ? "#dedede" : "#fedf39",
+                                          videoFactor * tokensEarned);
     // The button is disabled while its video runs and after it has paid, so it pays once and can be tried again.
-    tripleScoreButton = make<ui::MenuButton>(width, height, label, buttonLabelSize,
+    tripleScoreButton = make<ui::MenuButton>(width, height, label, videoLabelSize * scaleFactor,
                                              Callback<const std::string&>{this, &ResultOverlay::tripleScoreAd}, true);
     tripleScoreButton->setName("3xBonus");
     tripleScoreButton->setEnabled(isRewardedVideoAvailable);

@@ -22,9 +22,7 @@ constexpr double burstDesignWidth = 640;
 
 Scene::Scene(int number, Texture* background)
     : gameBG(addBackground(background)), zoomAndPanWrapper(this, Engine::inst->wid, Engine::inst->hei) {
-    for (const vo::SceneEntry& entry : vo::SceneData::itemsOf(number))
-        if (entry.isBuilt())
-            sceneItems_arr.push_back(make<ui::SceneItem>(this, number, entry));
+    parseSceneData(number);
     if (x() > 0)
         setClipRect(gameBG->bounds());
 }
@@ -37,6 +35,12 @@ Ref<Sprite> Scene::addBackground(Texture* background) {
     // Not seen, it must still take the taps.
     picture->setAlpha(Root::inst->cheatMode ? 0 : 1);
     return holder;
+}
+
+void Scene::parseSceneData(int number) {
+    for (const vo::SceneEntry& entry : vo::SceneData::itemsOf(number))
+        if (entry.isBuilt())
+            sceneItems_arr.push_back(make<ui::SceneItem>(this, number, entry));
 }
 
 void Scene::addEffects(int itemSize, int penalty) {

@@ -41,6 +41,7 @@ public:
 
 private:
     Ref<Sprite> addBackground(Texture* background);
+    void parseSceneData(int number);
 
     int itemSize_ = 0;
     Ref<ui::ParticleAnim> findBurst_;

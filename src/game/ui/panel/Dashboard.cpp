@@ -72,11 +72,13 @@ void Dashboard::addProgressBar() {
 Ref<ShadowTextField> Dashboard::addField(const std::string& caption, double from, double to, const std::string& value) {
     const int x = layout_.across(from);
     DrawUtils::createTextLabelwShadow(this, x, layout_.captionY, caption, layout_.captionSize, Engine::SCALE);
-    auto field = make<ShadowTextField>(this, layout_.across(to) - x - layout_.offset, x - layout_.offset / 2,
+    auto field = make<ShadowTextField>(this, layout_.across(to) - x - 3 * layout_.offset / 2, x - layout_.offset / 2,
                                        layout_.valueY, value, layout_.valueSize);
     // A long value shrinks rather than run into its neighbour.
     for (TextField* text : {field->txt, field->txtShadow}) {
         text->setWordWrap(false);
+        text->setHeight(std::ceil(text->textBounds().height + 2 * gutter));
+        text->setAlign(HAlign::Left, VAlign::Centre);
         text->setAutoScale(true);
     }
     return field;

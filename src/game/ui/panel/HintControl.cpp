@@ -32,7 +32,7 @@ HintControl::HintControl(Sprite* panel, const PanelLayout& layout, Listeners lis
     : panel_(panel), listeners_(std::move(listeners)) {
     button_ = panel->add<HintButton>(static_cast<int>(108 * Engine::SCALE), layout.hintButtonHei, "Hint!",
                                      0.8 * layout.hintButtonHei, Callback<>{this, &HintControl::onPressed}, true);
-    button_->setPosition(layout.across(PanelLayout::hintButtonColumn), layout.valueY);
+    button_->setPosition(layout.across(PanelLayout::hintButtonColumn), layout.hintButtonY);
     button_->unlimitedHints = !Engine::isFreeGame;
     updateDisplay();
 }

@@ -1,5 +1,7 @@
 #include "game/ui/panel/PanelLayout.hpp"
 
+#include <algorithm>
+
 namespace game::ui::panel {
 namespace {
 
@@ -30,6 +32,7 @@ PanelLayout::PanelLayout(const runtime::core::Rect& ui_rect, int itemsPerRow, bo
     valueSize = cramped ? cut(0.6 * room) : across(0.075);
     gearSize = cramped ? cut(0.8 * room) : across(0.12);
     hintButtonHei = cramped ? cut(0.82 * room) : across(0.1);
+    hintButtonY = std::min(valueY, bottom - offset / 2 - hintButtonHei);
 }
 
 int PanelLayout::dealtX(int index) const {

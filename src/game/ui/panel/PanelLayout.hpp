@@ -31,6 +31,7 @@ struct PanelLayout {
     int valueSize;
     int gearSize;
     int hintButtonHei;
+    int hintButtonY;
 
     /// The centre of a tile: in the row as it is dealt from the left, in a row of `count` that has closed ranks in the
     /// middle, and among `count` that are spread over the width.

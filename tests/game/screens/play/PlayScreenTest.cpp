@@ -255,16 +255,24 @@ TEST_F(PlayScreen, LeavingAtAnyMomentLeavesNothingBehind) {
 }
 
 TEST_F(PlayScreen, NeedsFewDrawCallsAndNoFrameWhileNothingMoves) {
-    useDevice("ipad");
+    // As wide for its height as a tablet, where the scene is clipped too.
+    options.device.height = 640;
+    removeFile(std::string(setFolder) + "data/story.xml");
     start();
     enterFreePlay("easy", "random");
-    player().begin();
-    int most = game().drawCalls();
+    int most = 0;
+    const auto watch = [&](double seconds) {
+        for (int glance = 0; glance < seconds * 10; ++glance) {
+            game().wait(0.1);
+            most = std::max(most, game().drawCalls());
+        }
+    };
+    watch(1.5);
     player().find(2);
     player().miss(2);
     pressHint();
-    game().wait(0.3);
-    EXPECT_LE(std::max(most, game().drawCalls()), 30);
+    watch(0.5);
+    EXPECT_LE(most, 30);
 
     // The scene's ghost and the sparkle of the hint button come and go, with seconds between.
     const auto restsForASecond = [this] {

@@ -41,7 +41,7 @@ TEST(PanelLayout, SharesOutTheRoomBelowTheScene) {
                 ElementsAre(6 + 23, 422 + 23, 61, 425));
 
     const ui::panel::PanelLayout cramped({0, 1690, 1536, 358}, 9, true);
-    EXPECT_LE(cramped.valueY + cramped.valueSize, cramped.bottom);
+    EXPECT_LT(cramped.hintButtonY + cramped.hintButtonHei, cramped.bottom);
 }
 
 TEST(SceneData, ReadsOneScenesItemsAndKnowsWhichAreBuilt) {
