@@ -66,9 +66,12 @@ void Batch::finish() {
     for (File& file : files_) {
         const std::string name = file.path.stem();
         if (!file.picture.empty()) {
-            const auto texture = core::make<render::Texture>(std::move(file.picture));
+            const auto found = descriptions.find(name);
+            const bool isAtlas = found != descriptions.end();
+            // An atlas holds the small things, which are often shown far smaller still.
+            const auto texture = core::make<render::Texture>(std::move(file.picture), 1, isAtlas);
             texture->setName(name);
-            if (const auto found = descriptions.find(name); found != descriptions.end())
+            if (isAtlas)
                 manager_.addTextureAtlas(name, core::make<TextureAtlas>(texture, found->second->document_element()));
             else
                 manager_.addTexture(name, texture);

@@ -9,6 +9,9 @@
 namespace runtime::render {
 namespace {
 
+/// In any smaller one, the regions of an atlas would run into each other.
+constexpr int smallestMipmap = 2;
+
 std::size_t bytesAlive = 0;
 
 /// Never destroyed, because a static reference may hold a texture until after every other static has gone.
@@ -77,6 +80,7 @@ void TextureStorage::create() {
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels_.empty() ? nullptr : pixels_.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
     pixels_ = {};
     uploaded().insert(this);
 }

@@ -27,6 +27,7 @@ int quarterTurnsOf(MapTile::SubType shape) {
 Ref<Image> addCentredPicture(Sprite& parent, std::string_view textureName, double width) {
     const auto picture = parent.add<Image>(Root::assets->getTexture(textureName));
     picture->alignPivot();
+    picture->setSmoothing(Smoothing::Trilinear); // or the map would shimmer as it moves when zoomed out
     if (width > 0)
         picture->scaleToWidth(width);
     return picture;
@@ -40,6 +41,7 @@ MapTextures::MapTextures()
 Ref<Image> MapTextures::getTile(const MapTile& tile) const {
     const auto piece = make<Image>(textureOf(tile));
     piece->alignPivot();
+    piece->setSmoothing(Smoothing::Trilinear);
     if (tile.type != MapTile::TYPE_LEVEL) {
         piece->setRotation(quarterTurnsOf(tile.subType) * std::numbers::pi / 2);
         piece->setColor(tint_);
