@@ -45,7 +45,7 @@ public:
         Root::inst->advancePlayerLevel(playerLevel);
     }
 
-    /// The time of a frame, drawn, in which a finger moves the map.
+    /// The time of a frame, drawn and read back, in which a finger moves the map.
     double dragFrame() {
         constexpr int frames = 120;
         game.page("map");

@@ -52,6 +52,10 @@ public:
     bool touchGroup() const { return touchGroup_; }
     void setTouchGroup(bool touchGroup) { touchGroup_ = touchGroup; }
 
+    /// Promises that nothing in it draws beyond its bounds, as particles and glows do. While those are off the screen,
+    /// drawing then costs nothing for its descendants.
+    void setDrawsWithinBounds(bool within) { drawsWithinBounds_ = within; }
+
     core::Rect localBounds() const override;
     Node* hitTest(core::Point point) override;
     void dispose() override;
@@ -79,6 +83,7 @@ private:
     mutable bool boundsKnown_ = false;
     mutable bool holdsDepth_ = false;
     bool touchGroup_ = false;
+    bool drawsWithinBounds_ = false;
 };
 
 } // namespace runtime::display

@@ -64,6 +64,8 @@ void TreePainter::paintContent(Node& node) {
 
 void TreePainter::paintChildren(Sprite& sprite) {
     const Projection projection = painter_.projection;
+    if (sprite.drawsWithinBounds_ && !projection.boundsOf(sprite.localBounds()).intersects(painter_.area().rect()))
+        return Stage::settle(sprite);
     const float alpha = painter_.alpha;
     for (const auto& child : sprite.children_)
         if (shows(*child))

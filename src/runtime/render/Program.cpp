@@ -52,11 +52,13 @@ std::string Program::quadShader(int textures, bool plain, bool cutOut) {
         void main() {
             vec4 texel = vec4(1.0);
     )";
+    // The bias leans towards the sharper mipmap, without which a picture at half its size looks blurred.
+    const auto sample = [](int slot) { return fmt::format("texture(textures[{}], coordinates, -0.7)", slot); };
     if (plain)
         source += "if (slot < 0.0) {} else\n";
     for (int slot = 0; slot < textures - 1; ++slot)
-        source += fmt::format("if (slot < {0}.5) texel = texture(textures[{0}], coordinates); else\n", slot);
-    source += textures > 0 ? fmt::format("texel = texture(textures[{}], coordinates);\n", textures - 1) : "{}\n";
+        source += fmt::format("if (slot < {0}.5) texel = {1}; else\n", slot, sample(slot));
+    source += textures > 0 ? fmt::format("texel = {};\n", sample(textures - 1)) : "{}\n";
     if (cutOut)
         source += "if (texel.a <= parameters[0].x) discard;\n";
     return source + "result = texel * tint; }";

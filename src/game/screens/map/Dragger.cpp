@@ -90,8 +90,9 @@ void Dragger::drag(const Touch& touch) {
         return;
     const Point movement = onScreen * (1 / map_->scale());
     position_ = position_ - movement;
-    keepStronger(speedX, movement.x);
-    keepStronger(speedY, movement.y);
+    movedThisFrame_ = movedThisFrame_ + movement;
+    keepStronger(speedX, movedThisFrame_.x);
+    keepStronger(speedY, movedThisFrame_.y);
     limitMapPivot(true);
 }
 
@@ -107,6 +108,7 @@ void Dragger::pinch(const Touch& first, const Touch& second) {
 }
 
 void Dragger::advanceTime(double dt) {
+    movedThisFrame_ = {};
     if (!enabled_)
         return;
     if (dragging_) {

@@ -51,6 +51,8 @@ private:
     /// In map units a frame.
     double speedX = 0;
     double speedY = 0;
+    /// A fast mouse reports many small movements in one frame.
+    Point movedThisFrame_;
     double travel_ = 0;
     bool dragging_ = false;
     bool enabled_ = false;

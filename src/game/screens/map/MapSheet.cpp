@@ -43,7 +43,7 @@ MapSheet::MapSheet(MapData data, Callback<const MapTile&> onLevelTapped)
 Sprite& MapSheet::bandOf(Sprite& layer, int row) {
     const int band = row / rowsPerBand;
     while (layer.numChildren() <= band)
-        layer.add<Sprite>();
+        layer.add<Sprite>()->setDrawsWithinBounds(true);
     return static_cast<Sprite&>(*layer.childAt(band));
 }
 

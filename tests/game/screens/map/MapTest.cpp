@@ -35,7 +35,8 @@ protected:
 
     bool standsBefore(int level) {
         const MapData& data = sheet().data();
-        return the<Player>("Player").position() == centreOf(data.path()[data.findPos(data.levelPositions()[level]) - 1]);
+        return the<Player>("Player").position() ==
+               centreOf(data.path()[data.findPos(data.levelPositions()[level]) - 1]);
     }
 
     /// Whether a slow drag moves the view.
@@ -139,6 +140,13 @@ TEST_F(MapTest, FlingsAndKeepsToItsEdges) {
     EXPECT_GT(atRest.y, atRelease + 500);
     game().wait(1);
     EXPECT_EQ(sheet().pivot(), atRest);
+
+    game().down(0, {240, 200});
+    for (int y = 201; y <= 260; ++y)
+        game().move(0, Point(240, y));
+    game().up(0);
+    game().wait(3);
+    EXPECT_LT(sheet().pivot().y, atRest.y - 500) << "many small movements in one frame are one fast one";
 
     for (int flings = 0; flings < 10; ++flings) {
         game().drag({60, 150}, {460, 550}, 0.1);
