@@ -82,7 +82,8 @@ bool preview(const Request& request, const std::string& stem) {
 
 int main(int argc, char** argv) try {
     const Request request = parse({argv + 1, argv + argc});
-    const std::string name = request.place + (request.mood.empty() ? "" : "-" + request.mood);
+    const std::string name = request.place + (request.set.season ? "-" + request.set.id : "") +
+                             (request.mood.empty() ? "" : "-" + request.mood);
     const std::string stem = bake::machine::projectRoot() / "build/preview" / name;
     setRowThreads(std::max(1, bake::machine::cores() / 2));
     const bool fair = preview(request, stem);

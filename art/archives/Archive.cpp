@@ -26,6 +26,7 @@ fs::path bakeArchive(const std::string& id, const fs::path& folder, const bake::
     const scenes::ArtSet set = scenes::artSetNamed(id);
     bake::Cookbook cookbook;
     scenes::addSetRecipes(cookbook, set, id);
+    scenes::addNarration(cookbook, set, fs::path(id) / "narrations");
     cookbook.add(sound::menuTuneRecipe(set.tune, fs::path(id) / "data"));
 
     // The files are gathered beside the cache, so that the folder holds nothing but archives.

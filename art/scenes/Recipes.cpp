@@ -17,9 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr auto synopsis = "Welcome to Mossvale. A wild wind has swept through the valley, and nothing is where it was "
-                          "left. Look closely, take your time, and help to bring every lost thing home.";
-
 struct CoverFile {
     fs::path path;
     int width, height;
@@ -29,10 +26,12 @@ std::string sceneRecipeName(const ArtSet& set, const std::string& place) {
     return "scenes/" + set.id + "/" + place;
 }
 
-/// A place's own file and the code that it and its painting use, which leaves out every other place.
-std::vector<std::string> sourcesOf(const std::string& place) {
-    return bake::codeReachedFrom(bake::machine::projectRoot(),
-                                 {"art/scenes/places/" + place + ".cpp", "art/scenes/output/SceneFiles.cpp"});
+/// A place's file, its season's, and the code that they and the painting use, which leaves out every other place.
+std::vector<std::string> sourcesOf(const ArtSet& set, const std::string& place) {
+    std::vector<std::string> files{"art/scenes/places/" + place + ".cpp", "art/scenes/output/SceneFiles.cpp"};
+    if (set.season)
+        files.push_back("art/scenes/seasons/" + set.season->name + ".cpp");
+    return bake::codeReachedFrom(bake::machine::projectRoot(), files);
 }
 
 /// A set's mood comes from the table of sets, which is no source of a scene, or every new row would rebake them all.
@@ -47,7 +46,7 @@ bake::Recipe sceneRecipe(const ArtSet& set, const std::string& place, const Hand
     for (const Item& item : hand)
         parameters += fmt::format("{} {} {} {}\n", item.name, item.icon, int(item.size), item.poses);
     return {.name = sceneRecipeName(set, place),
-            .sources = sourcesOf(place),
+            .sources = sourcesOf(set, place),
             .packages = {icons::package()},
             .parameters = parameters,
             .memoryMegabytes = 900,
@@ -96,7 +95,7 @@ bake::Recipe iconRecipe(const ArtSet& set) {
     constexpr Quality iconQuality{0.6F, 600};
     const Setting setting = set.settingOf(set.cover);
     bake::Recipe recipe{.name = "sets/" + set.id + "/icon",
-                        .sources = sourcesOf(set.cover),
+                        .sources = sourcesOf(set, set.cover),
                         .parameters = fingerprintOf(setting.mood),
                         .memoryMegabytes = 500,
                         .bake = [=](const bake::Oven& oven) {
@@ -120,12 +119,16 @@ void addRecipes(bake::Cookbook& cookbook) {
                               {"Default-568h@2x.png", 640, 1136},
                               {"Default@2x.png", 640, 960},
                               {"Default.png", 320, 480}}));
-    cookbook.add(sound::narrationRecipe("synopsis", synopsis));
-    int number = 0;
-    for (const std::string& story : shipped.stories())
-        cookbook.add(sound::narrationRecipe(fmt::format("Scene{}", number++), story));
+    addNarration(cookbook, shipped, "narrations");
     for (const ArtSet& set : sets)
         cookbook.add(iconRecipe(set));
+}
+
+void addNarration(bake::Cookbook& cookbook, const ArtSet& set, const fs::path& folder) {
+    cookbook.add(sound::narrationRecipe(folder / "synopsis.mp3", set.synopsis));
+    int number = 0;
+    for (const std::string& story : set.stories())
+        cookbook.add(sound::narrationRecipe(folder / fmt::format("Scene{}.mp3", number++), story));
 }
 
 void addSetRecipes(bake::Cookbook& cookbook, const ArtSet& set, const fs::path& folder) {

@@ -72,14 +72,12 @@ std::vector<std::string> spokenSentences(std::string text) {
     return sentences;
 }
 
-bake::Recipe narrationRecipe(const std::string& name, const std::string& text) {
-    return {.name = "narration/" + name,
+bake::Recipe narrationRecipe(const std::filesystem::path& file, const std::string& text) {
+    return {.name = file.parent_path() / file.stem(),
             .sources = {"art/sound/Narration.cpp", "art/sound/signal"},
             .packages = {voice, converter, mp3Encoder},
             .parameters = text,
-            .bake = [name, text](const bake::Oven& oven) {
-                writeSpeechMp3(narrate(text, oven), oven, "narrations/" + name + ".mp3");
-            }};
+            .bake = [file, text](const bake::Oven& oven) { writeSpeechMp3(narrate(text, oven), oven, file); }};
 }
 
 } // namespace art::sound

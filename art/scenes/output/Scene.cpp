@@ -52,6 +52,8 @@ Model Setting::model() const {
     Model model{mood};
     Stage stage(model);
     build(stage);
+    if (dress)
+        dress(model);
     return model;
 }
 

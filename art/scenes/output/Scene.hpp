@@ -12,6 +12,8 @@ class Stage;
 struct Setting {
     void (*build)(Stage&);
     Mood mood;
+    /// Adds a season's trimmings to the built place.
+    void (*dress)(Model&) = nullptr;
 
     Model model() const;
     /// The place without any items.

@@ -73,6 +73,9 @@ void addGrain(Finish& finish, const Hit& hit) {
     case Surface::Glass:
         finish.gloss = 0.9F;
         return;
+    case Surface::Snow:
+        finish.albedo *= 0.94F + 0.1F * noise(hit.position * 60);
+        return bump(finish, hit.position * 11, 0.07F);
     case Surface::Water:
     case Surface::Glow:
         return;
@@ -120,7 +123,7 @@ Finish finishAt(const Hit& seen, const Mood& mood, float openSky) {
     const Material& material = hit.material;
     Finish finish{material.pattern ? material.pattern(hit.texture, material.colour) : material.colour, hit.normal};
     addGrain(finish, hit);
-    if (material.surface == Surface::Glow || material.surface == Surface::Water)
+    if (material.surface == Surface::Glow || material.surface == Surface::Water || material.surface == Surface::Snow)
         return finish;
     // A painter never mixes quite the same colour twice.
     if (material.surface != Surface::Leaf)

@@ -8,7 +8,6 @@
 namespace art::scenes {
 namespace {
 
-constexpr std::size_t mostLamps = 96;
 constexpr float sunSoftness = 0.016F;
 
 /// The share of a lamp's colour that would arrive if nothing stood between. It wraps a little round the form.

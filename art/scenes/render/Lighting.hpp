@@ -6,6 +6,8 @@
 
 namespace art::scenes {
 
+constexpr std::size_t mostLamps = 96;
+
 /// Estimates the light that reaches points of a model. One call is noisy; neighbouring calls average out.
 class Lighting {
 public:

@@ -1,5 +1,6 @@
 #include "art/scenes/render/Painting.hpp"
 
+#include "art/scenes/render/Airbrush.hpp"
 #include "art/scenes/render/Shading.hpp"
 #include "art/scenes/render/Sprites.hpp"
 
@@ -123,6 +124,8 @@ Painting paint(const Lighting& lighting, Quality quality) {
     addSkyAndHaze(light, painting, lighting, quality.sampling);
     painting.grade = Grade::forPicture(light, model.mood, model.air.brightness);
     paintSprites(light, painting.depth, model, painting.grade.exposure);
+    for (const Veil& veil : model.veils)
+        veil({light, painting.depth}, painting.grade.exposure);
     paintWeather(light, painting.depth, model);
     addBloom(light, painting.grade.exposure);
     painting.background = finish(std::move(light), painting.grade, quality.sampling, quality.width);

@@ -74,7 +74,9 @@ void addShine(const Lighting& lighting, const Hit& hit, Vec3 view, Random& rando
     } else if (finish.gloss > 0.4F && hit.normal.y > 0.85F && surface != Surface::Leaf) {
         const float puddle = ramp(0.45F, 0.6F, fractal(hit.position * 2));
         const Vec3 seen = mirrorImage(lighting, origin, reflect(view, unit(mix(finish.normal, up, 0.85F))), random);
-        sample.crisp += lower(seen, 2) * (0.4F * puddle);
+        const float standing = lighting.model().isIndoors(hit.position) ? 0 : lighting.model().mood.puddles * puddle;
+        sample.crisp += lower(seen, 2) * (0.4F * puddle + 0.2F * standing);
+        finish.albedo *= 1 - 0.6F * standing;
     }
 }
 

@@ -2,46 +2,10 @@
 
 #include "art/scenes/core/Noise.hpp"
 #include "art/scenes/core/Random.hpp"
+#include "art/scenes/render/Airbrush.hpp"
 
 namespace art::scenes {
 namespace {
-
-/// Lays soft shapes over the picture at a depth.
-struct Airbrush {
-    Image& light;
-    const Grid<float>& depth;
-
-    /// `shape` gets positions from -1 to 1, y up, within `radii` pixels of `centre` (a pixel and a depth). A shape
-    /// with no alpha adds light.
-    void spray(Vec3 centre, Vec3 radii, auto shape, float softness = 0.02F) const {
-        const float scale = float(light.width) / sceneWidth;
-        const Vec3 middle = centre * scale, reach = radii * scale;
-        const int left = std::max(0, int(middle.x - reach.x)),
-                  right = std::min(light.width - 1, int(middle.x + reach.x));
-        const int top = std::max(0, int(middle.y - reach.y)),
-                  bottom = std::min(light.height - 1, int(middle.y + reach.y));
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x)
-                if (const float shown = ramp(-softness, softness, depth(x, y) - centre.z); shown > 0) {
-                    const Vec3 at{(x + 0.5F - middle.x) / reach.x, (middle.y - y - 0.5F) / reach.y, 0};
-                    light(x, y) = over(shape(at) * shown, light(x, y));
-                }
-    }
-
-    void spark(Vec3 centre, float radius, Vec3 colour) const {
-        spray(centre, radius * 5, [&](Vec3 at) {
-            return Pixel{colour *
-                         (saturate(1 - dot(at, at)) / square(1 + dot(at, at) * 40) + 0.04F * ramp(1, 0, length(at)))};
-        });
-    }
-
-    /// An ellipse turned by an angle; a `slimness` of 1 is a disc.
-    void fleck(Vec3 centre, float radius, float slimness, float angle, Pixel paint) const {
-        const Vec3 axis{std::sin(angle), std::cos(angle), 0}, across{axis.y, -axis.x, 0};
-        spray(centre, radius,
-              [&](Vec3 at) { return paint * ramp(1, 0.55F, std::hypot(dot(at, axis), dot(at, across) * slimness)); });
-    }
-};
 
 /// A licking teardrop: white-hot low in the middle, the sprite's colour at its edges.
 Pixel flameAt(Vec3 at, const Sprite& flame, Vec3 seed, float exposure) {
@@ -63,9 +27,11 @@ void paintDrift(const Airbrush& brush, const Mood& mood, Vec3 at, Random& random
     case Drift::Fireflies:
         return brush.spark(at, size * 3.6F, Vec3{3.2, 3.4, 0.7} * shade);
     case Drift::Snow:
-        return brush.fleck(at, size * 2.9F, 1, 0, Pixel{light * 0.6F + luma(light), 1} * shade);
+        // Most flakes are specks; the few large ones are near, and blurred by their fall.
+        return brush.fleck(at, size * (1.5F + 2.6F * square(square(square(shade)))), 1.25F, 0.3F,
+                           Pixel{light * 0.6F + luma(light), 1} * random(0.45F, 0.9F));
     case Drift::Rain:
-        return brush.fleck(at, size * 30, 26, 0.16F, Pixel{light * 1.5F, 1} * (0.4F * shade));
+        return brush.fleck(at, size * 34, 26 + size * 5, 0.16F, Pixel{light * 1.7F, 1} * (0.42F * square(shade)));
     case Drift::Leaves:
         return brush.fleck(at, size * 9, 2.2F, angle, {mood.accent * light * (shade * 1.6F), 1});
     case Drift::Petals:

@@ -15,7 +15,7 @@ ArtSet artSetNamed(std::string_view id) {
 
 Setting ArtSet::settingOf(const std::string& place) const {
     const Place described = placeNamed(place);
-    return {described.build, mood.value_or(described.mood)};
+    return season ? Setting{described.build, season->mood, season->dress} : Setting{described.build, described.mood};
 }
 
 std::uint32_t ArtSet::seedFor(const std::string& place) const {
@@ -34,10 +34,11 @@ std::vector<Hand> ArtSet::hands() const {
     for (const Entry& scene : scenes) {
         const Place place = placeNamed(scene.place);
         Wish& wish = wishes.emplace_back(Wish{place.themes, {}, place.unwanted, seedFor(scene.place)});
-        if (!mood)
+        if (!season)
             wish.favourites = place.favourites;
         if (themes != 0)
-            wish.themes.push_back(themes);
+            wish.themes.insert(wish.themes.begin() + 1, themes);
+        wish.unwanted.insert(wish.unwanted.end(), unwanted.begin(), unwanted.end());
     }
     return deal(wishes);
 }

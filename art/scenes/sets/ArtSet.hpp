@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/scenes/output/Scene.hpp"
+#include "art/scenes/seasons/Season.hpp"
 #include "art/scenes/sets/Place.hpp"
 
 namespace art::scenes {
@@ -18,13 +19,17 @@ struct ArtSet {
     /// Lettered on the start-up pictures, the second line smaller.
     std::string title, subtitle;
     /// Without one, every place has its own mood and its favourite items.
-    std::optional<Mood> mood;
-    /// Themes that join those of every place.
+    std::optional<Season> season;
+    /// Themes that come second only to the first of every place.
     unsigned themes = 0;
+    /// Items that are out of season.
+    std::vector<std::string> unwanted;
     /// Of a set to download: the name of its menu tune, one of `sound::tunes()`.
     std::string tune;
     /// The place on the start-up pictures and the icon; one of its scenes.
     std::string cover;
+    /// Spoken when play begins.
+    std::string synopsis;
     std::vector<Entry> scenes;
 
     Setting settingOf(const std::string& place) const;

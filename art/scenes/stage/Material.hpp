@@ -21,6 +21,7 @@ enum class Surface : std::uint8_t {
     Glass,
     Metal,
     Water,
+    Snow,
     Glow, ///< Shines by itself and casts no shadow, so a lamp can stand inside it.
 };
 

@@ -27,6 +27,10 @@ struct Sprite {
     float strength;
 };
 
+struct Airbrush;
+/// Paints over the traced light. A colour divided by `exposure` looks the same in every place.
+using Veil = std::function<void(const Airbrush&, float exposure)>;
+
 /// How an item keeps to its spot.
 enum class Rest { Standing, Lying, Hanging, Floating, Clinging };
 
@@ -52,6 +56,7 @@ struct Model {
     Mesh solid, foliage, glowing, foreground;
     std::vector<Lamp> lamps;
     std::vector<Sprite> sprites;
+    std::vector<Veil> veils;
     std::vector<Nook> nooks;
     std::vector<Area> clearAreas;
     /// Names of items that the scenery could be taken for.

@@ -48,6 +48,7 @@ struct Mood {
     /// From 0 to 1, on what lies under the open sky.
     float snow = 0;
     float wetness = 0;
+    float puddles = 0;
     /// Above 0, garlands carry paper lanterns.
     float festival = 0;
     Drift drift = Drift::Pollen;

@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/bundles/BundlesManager.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "runtime/audio/Mixer.hpp"
 #include "runtime/core/Folders.hpp"
@@ -14,10 +15,15 @@ double narrationVolume() {
     return SoundManager::getInstance()->SOUND_ON ? 1 : 0;
 }
 
+/// A downloaded art set has other stories, so it brings its own narration.
+std::filesystem::path narrationsFolder() {
+    const bool isShipped = bundles::BundlesManager::getInstance()->selectedBundle->isDefault;
+    return (isShipped ? Folders::current().application : Engine::inst->gameFolder) / "narrations";
+}
+
 } // namespace
 
 void Narration::init() {
-    folder_ = Folders::current().application / "narrations";
     Root::inst->muteStateChanged.connect({this, &Narration::applyVolume});
 }
 
@@ -49,10 +55,11 @@ void Narration::stop() {
 }
 
 void Narration::load(const std::string& fileName) {
-    if (std::error_code ignored; Engine::onDesktop || !std::filesystem::exists(folder_ / fileName, ignored))
+    const std::filesystem::path file = narrationsFolder() / fileName;
+    if (std::error_code ignored; Engine::onDesktop || !std::filesystem::exists(file, ignored))
         return;
     isPlaying = false;
-    runtime::audio::Sound::load(folder_ / fileName, {this, &Narration::start});
+    runtime::audio::Sound::load(file, {this, &Narration::start});
 }
 
 void Narration::start(const runtime::audio::Sound& sound) {

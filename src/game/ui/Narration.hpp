@@ -3,12 +3,12 @@
 #include "game/Singleton.hpp"
 #include "runtime/audio/Channel.hpp"
 
-#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace game::ui {
 
-/// Plays the voice-overs of the narrations folder, one at a time and never on the desktop. With the sound switched
+/// Plays the voice-overs of the selected art set, one at a time and never on the desktop. With the sound switched
 /// off they run silently.
 class Narration : public Singleton<Narration>, public runtime::core::Owner {
 public:
@@ -33,7 +33,6 @@ private:
     void playFrom(int position);
     void applyVolume();
 
-    std::filesystem::path folder_;
     runtime::audio::Sound sound_;
     runtime::core::Ref<runtime::audio::Channel> channel_;
     /// In milliseconds.

@@ -77,10 +77,10 @@ TEST_F(SoundTest, NarrationIsSpokenSentenceBySentence) {
     const std::string text = "Welcome to Mossvale!  It\u2019s late,\nso hurry";
     EXPECT_THAT(spokenSentences(text), ElementsAre("Welcome to Moss-vale!", "It's late, so hurry"));
 
-    narrationRecipe("Scene3", text).bake(oven);
+    narrationRecipe("narrations/Scene3.mp3", text).bake(oven);
     constexpr int bytesPerSecond = 8000;
     EXPECT_GT(std::filesystem::file_size(oven.output("narrations/Scene3.mp3")), 3 * bytesPerSecond);
-    EXPECT_THROW(narrationRecipe("Scene4", " ").bake(oven), std::runtime_error);
+    EXPECT_THROW(narrationRecipe("narrations/Scene4.mp3", " ").bake(oven), std::runtime_error);
 }
 
 } // namespace
