@@ -1,5 +1,6 @@
 #include "game/hub/PageTable.hpp"
 
+#include "game/minigames/MiniGameWrapper.hpp"
 #include "game/overlays/DailyReward.hpp"
 #include "game/screens/CampaignComplete.hpp"
 #include "game/screens/Credits.hpp"
@@ -51,7 +52,7 @@ constexpr Entry pages[] = {
     {Page::Wallpapers, "Wallpapers", "wallpapers", screen<screens::Wallpapers>},
 
     {Page::MiniGames, "MiniGames", "minigames", screen<screens::MiniGames>},
-    {Page::MiniGameWrapper, "MiniGameWrapper", "mini_game"},
+    {Page::MiniGameWrapper, "MiniGameWrapper", "mini_game", screen<minigames::MiniGameWrapper>},
 
     {Page::Credits, "Credits", "credits", screen<screens::Credits>},
     {Page::OverlayScreen, "OverlayScreen", "", screen<screens::OverlayScreen>},

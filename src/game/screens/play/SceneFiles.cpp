@@ -10,7 +10,7 @@ namespace game::screens::play {
 
 using namespace vo::SceneData;
 
-void SceneFiles::load(Callback<double> onProgress) {
+void SceneFiles::load(Callback<double> onProgress, Foreground wanted) {
     AssetManager* assets = Root::assets;
     assets->removeTexture(backgroundName(scene_));
     thumbnail_ = pictureByName();
@@ -21,7 +21,7 @@ void SceneFiles::load(Callback<double> onProgress) {
     assets->enqueue(folder / "backgrounds" / (backgroundName(scene_) + ".jpg"));
     std::error_code unreadable;
     if (const auto foreground = folder / "foregrounds" / (foregroundName(scene_) + ".png");
-        exists(foreground, unreadable))
+        wanted == Foreground::Load && exists(foreground, unreadable))
         assets->enqueue(foreground);
     loading_ = assets->loadQueue(std::move(onProgress));
     requested_ = true;

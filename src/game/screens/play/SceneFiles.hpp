@@ -8,9 +8,13 @@ namespace game::screens::play {
 /// The pictures of one scene in the shared asset manager, from their loading to their release.
 class SceneFiles {
 public:
+    enum class Foreground { Load, Skip };
+
     explicit SceneFiles(int scene) : scene_(scene) {}
 
-    void load(Callback<double> onProgress);
+    int scene() const { return scene_; }
+
+    void load(Callback<double> onProgress, Foreground wanted = Foreground::Load);
     /// Null until it has loaded, and when it could not be.
     Texture* background() const;
     /// Also ends a load that is under way.

@@ -1,0 +1,34 @@
+#include "game/minigames/match3/Match3Particles.hpp"
+
+#include "game/Root.hpp"
+#include "runtime/assets/AssetManager.hpp"
+#include "runtime/motion/FrameScheduler.hpp"
+
+namespace game::minigames::match3 {
+
+Match3Particles::Match3Particles() {
+    for (auto& particle : pool_)
+        particle = add<Match3Particle>(Root::assets->getTexture("glare"));
+    setTouchable(false);
+    scheduler().add(this);
+}
+
+Match3Particle& Match3Particles::next() {
+    return *pool_[std::exchange(cursor_, (cursor_ + 1) % _maxParticles)];
+}
+
+void Match3Particles::shine(double a_x, double a_y) {
+    next().shine({a_x, a_y});
+}
+
+void Match3Particles::explode(double a_x, double a_y, int a_particles) {
+    for (int count = 0; count < a_particles; ++count)
+        next().burst({a_x, a_y});
+}
+
+void Match3Particles::advanceTime(double seconds) {
+    for (const auto& particle : pool_)
+        particle->update(seconds);
+}
+
+} // namespace game::minigames::match3

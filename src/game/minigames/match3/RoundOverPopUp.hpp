@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/minigames/RoundResult.hpp"
+#include "game/utils/AdController.hpp"
+#include "game/utils/LocalStorage.hpp"
+
+namespace game::minigames::match3 {
+
+/// The end of a match-three round. With coins on, every point is a coin.
+class RoundOverPopUp : public RoundResult {
+public:
+    static constexpr const char* playAgain = "playagain";
+
+    RoundOverPopUp(int a_score, OnSelected a_onSelected) : RoundResult(a_score, std::move(a_onSelected)) {
+        open(utils::AdController::AD_AFTER_MATCH3);
+    }
+
+protected:
+    void createContent() override {
+        const bool isHighscore = storage->isMatch3Highscore(score);
+        addHeading(isHighscore, storage->oldBestMatch3Score);
+        addCoins(score);
+        addButton("Play Again", playAgain);
+        addButton("Back to menu", menu);
+    }
+};
+
+} // namespace game::minigames::match3
