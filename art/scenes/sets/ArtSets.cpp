@@ -14,6 +14,12 @@ std::vector<ArtSet> artSets() {
              {
                  {"Glade"},
                  {"Apothecary"},
+                 {"Cove"},
+                 {"CrystalCave"},
+                 {"SnowyPass"},
+                 {"Observatory"},
+                 {"VillageGreen"},
+                 {"Greenhouse"},
              }},
     };
 }
