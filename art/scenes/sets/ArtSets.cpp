@@ -9,6 +9,8 @@ std::vector<ArtSet> artSets() {
          .title = "Mossvale",
          .subtitle = "A Hidden Object Tale",
          .cover = "Glade",
+         .synopsis = "Welcome to Mossvale. A wild wind has swept through the valley, and nothing is where it was "
+                     "left. Look closely, take your time, and help to bring every lost thing home.",
          // In the order of the tale, outdoors and indoors by turns.
          .scenes =
              {
