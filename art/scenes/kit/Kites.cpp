@@ -26,10 +26,12 @@ void kite(Stage& stage, Vec3 centre, float height, Turn turn, Vec3 first, Vec3 s
         for (const float band : {0, 1})
             sheet(stage, 4, 2, tissue((i + int(band)) % 2 ? first : second), [&](float u, float v) {
                 const float out = band > 0 ? blend(0.42F, 1, v) : 0.42F * v, slack = std::sin(pi * u) * out;
-                return SheetPoint{mix(tips[i], tips[(i + 1) % 4], u) * (out - 0.05F * slack) - towardsEye * (0.05F * slack),
+                return SheetPoint{mix(tips[i], tips[(i + 1) % 4], u) * (out - 0.05F * slack) -
+                                      towardsEye * (0.05F * slack),
                                   {out, 0, 0}};
             });
-        tube(stage, {towardsEye * 0.01F, tips[i] * 1.06F + towardsEye * 0.01F}, 0.009F, 0.007F, darkWood.withoutItems());
+        tube(stage, {towardsEye * 0.01F, tips[i] * 1.06F + towardsEye * 0.01F}, 0.009F, 0.007F,
+             darkWood.withoutItems());
     }
     Path string;
     for (float drop = 0; drop < tail; drop += 0.22F) {
@@ -38,7 +40,7 @@ void kite(Stage& stage, Vec3 centre, float height, Turn turn, Vec3 first, Vec3 s
             bow(stage, string.back(), 0.075F, std::cos(drop * 3.4F + phase) * 0.6F, string.size() % 2 ? first : second);
     }
     if (string.size() > 1)
-        tube(stage, string, 0.006F, 0.005F, tissue(rgb(0xe8dcc0)));
+        tube(stage, string, 0.01F, 0.008F, tissue(rgb(0xe8dcc0)));
 }
 
 void streamer(Stage& stage, const Path& path, float width, Vec3 colour) {

@@ -15,8 +15,8 @@ float inland(float x, float z) {
 
 float ground(float x, float z) {
     const float rise = inland(x, z);
-    return std::clamp(rise * 0.09F, -1.0F, 0.3F) + 0.09F * (fractal({x * 1.3F, 0, z * 1.3F}) - 0.5F) * ramp(0, 1, rise) -
-           ramp(13, 15, z);
+    return std::clamp(rise * 0.09F, -1.0F, 0.3F) +
+           0.09F * (fractal({x * 1.3F, 0, z * 1.3F}) - 0.5F) * ramp(0, 1, rise) - ramp(13, 15, z);
 }
 
 Vec3 seenOnSand(const Stage& stage, float x, float y) {
@@ -32,15 +32,24 @@ Vec3 rippledSand(Vec3 at, Vec3 colour) {
 
 Vec3 shallows(Vec3 at, Vec3 colour) {
     const float out = -inland(at.x, at.z);
-    return mix(mix(rgb(0x90e0b8), colour, ramp(0, 1.3F, out)), rgb(0x0868a0), ramp(11, 30, at.z));
+    const float lace = ramp(13, 12, at.z) * ramp(0.3F, 0.16F, out + 0.3F * (fractal({at.x * 5, 0, at.z * 5}) - 0.5F));
+    const float reef = ramp(0.55F, 0.65F, fractal({at.x * 1.3F, 0, at.z * 1.3F})) * ramp(0.8F, 1.5F, out);
+    const Vec3 depths = mix(mix(rgb(0x90e0b8), colour, ramp(0, 1.3F, out)), rgb(0x045888), ramp(11, 20, at.z));
+    return mix(depths * (1 - 0.55F * reef), 0.95F, lace);
 }
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 3.4F, .horizon = 600};
     stage.air = {.sunDirection{0.66, 0.46, -0.5},
-                 .dapple = [](Vec3 at) { const float edge = noise(at * 2.5F) * 0.9F; return ramp(4.9F, 5.4F, at.z + at.x * 0.25F + edge) * (1 - 0.85F * ramp(-4.2F, -6.5F, at.x + edge) * ramp(22, 18, at.z)); },
-                 .ambient = 1.25F, .fogStart = 11,
-                 .fogRate = 0.022F,
+                 .dapple =
+                     [](Vec3 at) {
+                         const float edge = noise(at * 2.5F) * 0.9F;
+                         return ramp(4.7F, 5.2F, at.z + at.x * 0.25F + edge) *
+                                (1 - 0.7F * ramp(-6.5F, -9, at.x + edge) * ramp(22, 18, at.z));
+                     },
+                 .ambient = 1.25F,
+                 .fogStart = 11,
+                 .fogRate = 0.008F,
                  .moon{800, 430, 42},
                  .playDepth = 12.5F};
 }
@@ -52,14 +61,15 @@ void sea(Stage& stage) {
     sheet(stage, 160, 260, water.coloured(rgb(0x10a8a8)).patterned(shallows), [](float u, float v) {
         const float z = 3.6F * std::pow(160.0F, v * v), x = (u * 2 - 1) * (z * 0.5F + 1);
         const float out = -inland(x, z) + 0.4F * (noise({x * 2, 0, z * 2}) - 0.5F);
-        const float surf = 1.2F * ramp(0.3F, 0.05F, out) + ramp(0.16F, 0, std::abs(out - 0.75F)) +
+        const float surf = 1.2F * ramp(0.55F, 0.2F, out) + ramp(0.16F, 0, std::abs(out - 0.95F)) +
                            0.7F * ramp(0.2F, 0, std::abs(out - 1.6F));
-        return SheetPoint{{x, 0, z}, {x, surf - ramp(12, 20, z), z}};
+        return SheetPoint{{x, 0, z}, {x, surf * ramp(13, 12, z), z}};
     });
     for (const Vec3 pixel : {Vec3{385, 560, 50}, Vec3{460, 660, 42}, Vec3{990, 600, 38}}) {
         const Vec3 top = stage.camera.at(pixel.x, pixel.y, pixel.z);
         for (int i = 0; i < 9; ++i)
-            crag(stage, top + around(i * 2.4F) * (i * 0.13F) - up * (top.y * i / 9.5F), {0.55, top.y * 1.1F, 0.55}, cliff);
+            crag(stage, top + around(i * 2.4F) * (i * 0.13F) - up * (top.y * i / 9.5F), {0.55, top.y * 1.1F, 0.55},
+                 cliff);
         bush(stage, top, {0.7, 0.35, 0.6}, 300, 0.25F);
     }
 }
@@ -76,9 +86,10 @@ void cliffs(Stage& stage) {
     });
     const Vec3 cave = stage.camera.at(115, 980, 10.9F);
     for (int i = 0; i < 12; ++i)
-        crag(stage, cave + Vec3{i % 3 * 0.45F - 0.5F, i / 3 * 0.55F - 0.3F, 0.4}, {0.45, 0.8, 0.4}, wetRock.coloured(rgb(0x383048)).withoutItems());
+        crag(stage, cave + Vec3{i % 3 * 0.45F - 0.5F, i / 3 * 0.55F - 0.3F, 0.4}, {0.45, 0.8, 0.4},
+             wetRock.coloured(rgb(0x383048)).withoutItems());
     stage.keepClear({60, 830, 240, 1060});
-    stage.lamp(cave + towardsEye * 0.5F, rgb(0x8850ff) * 4, 0.3F, 2);
+    stage.lamp(cave + towardsEye * 0.3F, rgb(0x6860ff) * 2.4F, 0.3F, 2);
     lantern(stage, stage.camera.at(150, 915, 9.1F), 0.3F, 0.35F, 0.5F);
     for (int i = 0; i < 16; ++i) {
         const float x = 120 + i * 72.0F;
@@ -95,7 +106,8 @@ struct Hull {
 
     /// `run` goes from stern to bow, and `girth` from -1 at one gunwale through the keel to 1 at the other.
     Vec3 at(float run, float girth) const {
-        const float fullness = run > 0.45F ? 1 - std::pow((run - 0.45F) / 0.551F, 2.6F) : 1 - 1.6F * square(0.45F - run);
+        const float fullness =
+            run > 0.45F ? 1 - std::pow((run - 0.45F) / 0.551F, 2.6F) : 1 - 1.6F * square(0.45F - run);
         const float rise = std::pow(std::abs(girth), 1.7F), sheer = 1 + 1.1F * square(run - 0.42F);
         return {(run - 0.5F) * length * (0.8F + 0.2F * std::sqrt(rise)), depth * rise * sheer,
                 halfBeam * fullness * std::sin(girth * pi * 0.54F)};
@@ -104,7 +116,7 @@ struct Hull {
     Path rib(float run) const {
         Path path;
         for (int i = -5; i <= 5; ++i)
-            path.push_back(at(run, i / 5.0F) * Vec3{1, 1, 0.94} + up * 0.02F);
+            path.push_back(at(run, i / 5.0F) * Vec3{0.99, 0.97, 1} + Vec3{0, 0.03, -i / 5.0F * 0.055F} * depth);
         return path;
     }
 
@@ -127,19 +139,20 @@ void planking(Stage& stage, const Hull& hull, int rows, const Material& timber, 
                 to = std::min(1.0F, from + random(0.08F, 0.2F));
                 if (!breach || !breach((from + to) / 2, girth(0.5F)))
                     sheet(stage, 4, 2, row >= rows - 2 ? paint : timber, [&](float u, float v) {
-                        const Vec3 at = hull.at(blend(from, to, u), girth(v));
-                        return SheetPoint{at + Vec3{0, 0, side * (1 - v) * hull.depth * 0.035F},
+                        const Vec3 at = hull.at(blend(from, to, u), girth(v * 1.12F));
+                        return SheetPoint{at + Vec3{0, 0, side * (1 - v) * hull.depth * 0.022F},
                                           at * Vec3{0.07, 1, 1} + row};
                     });
             }
             sheet(stage, 1, 1, timber, [&](float u, float v) { return hull.at(0, girth(v)) * Vec3{1, 1, u}; });
         }
     const float scantling = hull.depth * 0.036F;
-    for (float run = 0.02F; run < 0.95F; run += 0.07F)
-        tube(stage, hull.rib(run), scantling, scantling, driftwood);
+    for (float run = 0.02F; run < 0.9F; run += 0.07F)
+        tube(stage, hull.rib(run), scantling * 0.9F, scantling * 0.9F, driftwood);
     for (const float side : {-1, 1})
         tube(stage, hull.wale(side), scantling * 1.4F, scantling * 1.4F, paleWood);
-    tube(stage, {hull.at(1, 0), hull.at(1, 0.4F), hull.at(1, 0.75F), hull.at(1, 1.08F)}, scantling * 2, scantling * 2, oak);
+    tube(stage, {hull.at(1, 0), hull.at(1, 0.4F), hull.at(1, 0.75F), hull.at(1, 1.08F)}, scantling * 2, scantling * 2,
+         oak);
 }
 
 void rigging(Stage& stage, const Hull& hull) {
@@ -149,11 +162,14 @@ void rigging(Stage& stage, const Hull& hull) {
     tube(stage, {hull.at(0.9F, 0.95F) * Vec3{1, 1, 0}, bowsprit}, 0.08F, 0.04F, driftwood);
     tube(stage, {port, starboard}, 0.05F, 0.04F, driftwood);
     barrel(stage, top - Vec3{0, 0.72, -0.12}, 0.4F);
-    sheet(stage, 60, 16, cloth(0xc85848).patterned(patterns::stripes).withoutItems().glowing(0.1F), [&](float u, float v) {
-        const float drop = v * (0.55F + 1.1F * std::sin(u * 2.6F) * noise({u * 3, 2, 0}) + 0.7F * square(noise({u * 17, 0, 0})));
-        const Vec3 belly{-0.12F * drop, -drop, 0.1F + 0.42F * std::sin(drop * 1.3F) + 0.1F * v * std::sin(u * 24)};
-return SheetPoint{mix(port, starboard, 0.04F + u * 0.92F) + belly, {u * 1.28F, 0, 0}};
-    });
+    sheet(
+        stage, 60, 16, cloth(0xc85848).patterned(patterns::stripes).withoutItems().glowing(0.1F),
+        [&](float u, float v) {
+            const float drop =
+                v * (0.55F + 1.1F * std::sin(u * 2.6F) * noise({u * 3, 2, 0}) + 0.7F * square(noise({u * 17, 0, 0})));
+            const Vec3 belly{-0.12F * drop, -drop, 0.1F + 0.42F * std::sin(drop * 1.3F) + 0.1F * v * std::sin(u * 24)};
+            return SheetPoint{mix(port, starboard, 0.04F + u * 0.92F) + belly, {u * 1.28F, 0, 0}};
+        });
     sheet(stage, 12, 2, cloth(0xd03828).withoutItems(), [&](float u, float v) {
         return top + Vec3{-u * 0.9F, (v - 0.5F) * 0.26F * (1 - u) - 0.1F + 0.06F * std::sin(u * 9), -0.4F * u};
     });
@@ -164,7 +180,8 @@ return SheetPoint{mix(port, starboard, 0.04F + u * 0.92F) + belly, {u * 1.28F, 0
         for (int i = 0; i < 4; ++i)
             tube(stage, {hounds, hull.at(0.36F + i * 0.05F, side)}, 0.012F, 0.012F, twine);
         for (float t = 0.35F; t < 1; t += 0.07F)
-            tube(stage, {mix(hounds, hull.at(0.36F, side), t), mix(hounds, hull.at(0.51F, side), t)}, 0.009F, 0.009F, twine);
+            tube(stage, {mix(hounds, hull.at(0.36F, side), t), mix(hounds, hull.at(0.51F, side), t)}, 0.009F, 0.009F,
+                 twine);
     }
     stage.nook(mix(port, starboard, 0.85F) + up * 0.05F, Rest::Standing, "Parrot");
     stage.nook(bowsprit - Vec3{0.25, 0.16, -0.05}, Rest::Hanging, "Bell");
@@ -174,7 +191,9 @@ void wreck(Stage& stage) {
     constexpr Hull hull{4.7F, 1, 1.45F};
     const auto local = stage.move({0.8, -0.04, 9.6}, {pi + 0.42F, 0.13F, 0.12F});
     planking(stage, hull, 10, paintedWood(0x9c7450).varied(0.4F), paintedWood(0xa83c2c).varied(0.3F),
-             [](float run, float girth) { return fromOval(run, girth, {0.56, 0.72}, {0.13, 0.24}) < 1; });
+             [](float run, float girth) {
+                 return fromOval(run, girth, {0.56, 0.72}, {0.13, 0.24}) < 1;
+             });
     tube(stage, hull.wale(0.96F), 0.04F, 0.04F, paintedWood(0xd8a848));
     blob(stage, {0.2, 0.7, 0}, {1.3, 0.55, 0.5}, Material{Surface::Plain, rgb(0x181418)}.withoutItems());
     hoop(stage, hull.at(1, 1.08F) + Vec3{0.08, 0.03, 0}, 0.1F, 0.08F, oak, towardsEye);
@@ -187,7 +206,8 @@ void wreck(Stage& stage) {
     }
     planks(stage, {-1.68, 1.72, 0}, {1.25, 0.9, 1.5}, 1, 6, paintedWood(0x387880));
     planks(stage, {-1.65, 2.2, 0}, {1.5, 0.06, 1.7}, 2, 9, paleWood);
-    railing(stage, {{-0.95, 2.2, -0.8}, {-1.65, 2.2, -0.8}, {-2.35, 2.2, -0.8}, {-2.35, 2.2, 0}, {-2.35, 2.2, 0.8}}, 0.36F);
+    railing(stage, {{-0.95, 2.2, -0.8}, {-1.65, 2.2, -0.8}, {-2.35, 2.2, -0.8}, {-2.35, 2.2, 0}, {-2.35, 2.2, 0.8}},
+            0.36F);
     lantern(stage, {-2.35, 2.6, 0.8}, 0.4F, 0, 0.2F);
     for (const float x : {-2.0F, -1.4F}) {
         const auto side = stage.move({x, 1.92, 0.77}, {pi});
@@ -253,18 +273,21 @@ void beach(Stage& stage) {
     stage.nook(crate(stage, on(90, 1480), {0.5, 0.36, 0.42}, 0.5F, driftwood));
     crate(stage, on(215, 1500), {0.3, 0.22, 0.3}, -0.3F);
     ropeCoil(stage, on(330, 1530), 0.17F);
-    tube(stage, {on(420, 1640) + up * 0.05F, on(580, 1600) + up * 0.08F, on(700, 1620) + up * 0.05F, on(800, 1570) + up * 0.15F},
+    tube(stage,
+         {on(420, 1640) + up * 0.05F, on(580, 1600) + up * 0.08F, on(700, 1620) + up * 0.05F,
+          on(800, 1570) + up * 0.15F},
          0.1F, 0.035F, Material{Surface::Bark, rgb(0xb8a48c)}, 0.25F);
     // The pixel of each rock's foot, and its radius.
-    for (const Vec3 rock : {Vec3{1180, 1290, 0.5}, Vec3{1090, 1340, 0.3}, Vec3{1190, 1500, 0.42}, Vec3{1060, 1620, 0.36},
-                            Vec3{1200, 1700, 0.45}, Vec3{930, 1680, 0.22}, Vec3{20, 1640, 0.42}, Vec3{190, 1700, 0.3},
-                            Vec3{880, 1210, 0.24}, Vec3{-10, 1180, 0.4}}) {
+    for (const Vec3 rock : {Vec3{1180, 1290, 0.5}, Vec3{1090, 1340, 0.3}, Vec3{1190, 1500, 0.42},
+                            Vec3{1060, 1620, 0.36}, Vec3{1200, 1700, 0.45}, Vec3{930, 1680, 0.22}, Vec3{20, 1640, 0.42},
+                            Vec3{190, 1700, 0.3}, Vec3{-10, 1180, 0.4}}) {
         const Vec3 foot = on(rock.x, rock.y);
         crag(stage, foot + up * (rock.z * 0.6F + 0.1F), Vec3{1, 1, 0.9} * rock.z, wetRock);
         for (int i = 0; i < 5; ++i)
             boulder(stage, foot + around(i * 1.3F + rock.x) * rock.z + up * 0.04F, rock.z * 0.36F, wetRock);
     }
-    for (const Vec3 pixel : {Vec3{250, 470, 9.3}, Vec3{110, 690, 8.7}, Vec3{130, 330, 9}, Vec3{1130, 610, 12}, Vec3{1090, 400, 12.3}}) {
+    for (const Vec3 pixel :
+         {Vec3{250, 470, 9.3}, Vec3{110, 690, 8.7}, Vec3{130, 330, 9}, Vec3{1130, 610, 12}, Vec3{1090, 400, 12.3}}) {
         const Vec3 ledge = stage.camera.at(pixel.x, pixel.y, pixel.z);
         crag(stage, ledge - towardsEye * 0.35F, {0.55, 0.4, 0.7}, cliff);
         stage.nook(ledge + towardsEye * 0.1F);
@@ -300,6 +323,18 @@ void strandLife(Stage& stage) {
             vine(stage, at + towardsEye * 0.25F, random(0.3F, 1.3F), 0.1F, leafColour(stage, at));
         }
     });
+    for (const Vec3 pixel :
+         {Vec3{230, 130, 8.9}, Vec3{30, 480, 8.7}, Vec3{230, 790, 9.2}, Vec3{400, 170, 12.4}, Vec3{560, 110, 12.5},
+          Vec3{1160, 260, 12.2}, Vec3{1170, 720, 12}, Vec3{20, 800, 8.5}, Vec3{330, 300, 12.2}}) {
+        const Vec3 at = stage.camera.at(pixel.x, pixel.y, pixel.z);
+        bush(stage, at, {0.42, 0.24, 0.3}, 420, 0.1F);
+        for (int i = 0; i < 5; ++i) {
+            const Vec3 spray = at + Vec3{i * 0.15F - 0.3F, i % 2 * 0.14F - 0.05F, -0.28};
+            vine(stage, spray, 0.35F + i % 3 * 0.22F, 0.085F, leafColour(stage, spray));
+            if (stage.mood.flowers > 0)
+                bush(stage, spray, {0.12, 0.09, 0.08}, 60, 0.065F, rgb(i % 2 ? 0xff58a8 : 0xffa0c8));
+        }
+    }
     for (const Vec3 gull : {Vec3{900, 430, 16}, Vec3{830, 470, 22}, Vec3{420, 500, 18}, Vec3{700, 45, 18}})
         for (const float wing : {-1, 1}) {
             const Vec3 body = stage.camera.at(gull.x, gull.y, gull.z);
@@ -330,18 +365,22 @@ Place describeCove() {
     using namespace themes;
     Mood mood = moods::summer();
     mood.sun = {5, 4.1, 2.8};
-    mood.zenith = {0.1, 0.7, 2.1};
-mood.horizon = {1.5, 2.4, 2.7};
-mood.clouds = 0.36F;
-mood.brightness = 1.14F;
+    mood.zenith = {0.04, 0.55, 2};
+    mood.horizon = {1.2, 2.2, 2.7};
+    mood.skyLight = {0.36, 0.56, 1};
+    mood.groundLight = {0.3, 0.44, 0.5};
+    mood.clouds = 0.4F;
+    mood.brightness = 1.2F;
     return {.build = build,
             .mood = mood,
-            .story = "Morning finds you in a hidden cove, where an old ship sleeps under an arch of stone. Aunt Bryony's "
-                     "little blue boat is drawn up on the sand, its oar still wet. Her footprints lead straight into "
-                     "the cliff.",
+            .story =
+                "Morning finds you in a hidden cove, where an old ship sleeps under an arch of stone. Aunt Bryony's "
+                "little blue boat is drawn up on the sand, its oar still wet. Her footprints lead straight into "
+                "the cliff.",
             .themes = {Sea, Treasure, Travel},
             .favourites = {"Seashell", "Parrot", "Bell", "Sun Hat", "Turtle", "Crab", "Treasure Chest", "Anchor"},
-            .unwanted = {"Camel", "Elephant", "Giraffe", "Tent", "Peacock", "Whale", "Penguin", "Dartboard", "Shark", "Dragon", "Kite", "Ice Cream"},
+            .unwanted = {"Camel", "Elephant", "Giraffe", "Tent", "Peacock", "Whale", "Penguin", "Dartboard", "Shark",
+                         "Dragon", "Kite", "Ice Cream"},
             .focus = {700, 800, 0}};
 }
 

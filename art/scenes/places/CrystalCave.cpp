@@ -20,7 +20,8 @@ Vec3 onFloor(const Stage& stage, float x, float y) {
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2.9F, .horizon = 640};
-    stage.air = {.dapple = [](Vec3) { return 0.0F; }, .roomDepth = 30, .enclosure = 1, .playDepth = 11, .brightness = 0.97F};
+    stage.air = {
+        .dapple = [](Vec3) { return 0.0F; }, .roomDepth = 30, .enclosure = 1, .playDepth = 11, .brightness = 1};
     stage.fillLight({0, 2.2, 4.6}, rgb(0x70a0ff) * 0.5F, 0.6F);
     stage.fillLight({-0.4, 2.6, 13}, cyan * 24, 0.8F);
     stage.fillLight({0, 4.6, 7.6}, violet * 1.6F, 0.6F);
@@ -29,9 +30,14 @@ void setLight(Stage& stage) {
 /// A crystal's face, by the way across it and up it: deep at the root, pale at the tip and along the edges.
 Vec3 innerLight(Vec3 at, Vec3 colour) {
     const float edge = ramp(0.4F, 0.5F, std::abs(at.x - 0.5F));
-    const float flaws = ramp(0.45F, 0.6F, noise({at.x * 1.2F + at.z, at.y * 6 + at.x * 1.6F, at.z}));
-    const Vec3 body = mix(colour * colour * 0.25F, colour, saturate(square(at.y) * 1.1F + flaws * 0.25F));
-    return body + luma(colour) * (1.3F * edge * at.y + 0.55F * square(square(at.y)));
+    // Planes within it cross each other, and each pane between them catches the light differently.
+    const float flaws = 2.2F * noise({std::floor(at.y * 5 + at.x * 1.3F + at.z) * 3.7F,
+                                      std::floor(at.y * 3 - at.x * 1.6F + at.z) * 5.3F, at.z}) -
+                        0.7F;
+    const float heart = ramp(0.5F, 0, std::abs(at.x - 0.5F)) * ramp(0.45F, 0, std::abs(at.y - 0.45F));
+    const Vec3 body = mix(colour * colour * 0.25F, colour, saturate(square(at.y) * 1.1F + flaws * 0.34F));
+    return body + luma(colour) * (1.3F * edge * at.y + 0.7F * square(square(at.y))) +
+           colour * Vec3{0.5, 1.1, 0.5} * heart;
 }
 
 void crystal(Stage& stage, Vec3 root, Vec3 direction, float height, float radius, Vec3 colour) {
@@ -42,7 +48,9 @@ void crystal(Stage& stage, Vec3 root, Vec3 direction, float height, float radius
     for (int face = 0; face < 6; ++face)
         for (const bool tip : {false, true}) {
             const float side = stage.directionToWorld(around(twist + (face + 0.5F) * pi / 3)).x;
-            const float shine = (tip ? 1.7F : 1.1F) * (1 - 0.8F * side) * random(0.5F, 1.3F), grain = random(0, 50);
+            const float shine =
+                            (tip ? 1.9F : 1.15F) * (1 - 0.9F * side) * random(0.35F, 1.3F) * (0.85F + height * 0.2F),
+                        grain = random(0, 50);
             const Material material = Material{Surface::Glaze, colour}.glowing(shine).patterned(innerLight);
             sheet(stage, 1, 1, material.withoutItems(), [&](float u, float v) {
                 const float rise = tip ? blend(shoulder, 1, v) : shoulder * v;
@@ -57,7 +65,8 @@ void crystal(Stage& stage, Vec3 root, Vec3 direction, float height, float radius
 void cluster(Stage& stage, Vec3 root, Vec3 axis, float height, Vec3 colour, int count, float power = 0) {
     Random random = stage.random(root);
     for (int i = 0; i < count; ++i) {
-        const float out = std::sqrt(float(i) / count), size = height * (1 - 0.68F * out) * (i ? random(0.75F, 1.15F) : 1);
+        const float out = std::sqrt(float(i) / count),
+                    size = height * (1 - 0.68F * out) * (i ? random(0.75F, 1.15F) : 1);
         const Vec3 spoke = around(i * 2.4F) * out;
         crystal(stage, root + spoke * (height * 0.2F) - axis * (height * 0.05F), axis + spoke * 0.95F, size,
                 size * random(0.1F, 0.14F), mix(colour, rose, random(0, 0.2F)));
@@ -87,24 +96,26 @@ void cavern(Stage& stage) {
     }
     for (const Vec3 at : {Vec3{-2.3, 0, 12.6}, Vec3{1.3, 0, 13.2}, Vec3{-1.4, 0, 14}})
         lathe(stage, at, 1, {{0.6, 0}, {0.3, 1}, {0.2, 2.2}, {0.1, 3.4}, {0.22, 4.6}, {0.35, 6}, {0.8, 8}}, dripstone);
-    for (const Vec3 pixel : {Vec3{300, 330, 8.6}, Vec3{1150, 560, 9.6}, Vec3{1080, 190, 9}}) {
+    for (const Vec3 pixel : {Vec3{300, 330, 8.6}, Vec3{1175, 590, 9.6}}) {
         const Vec3 ledge = stage.camera.at(pixel.x, pixel.y, pixel.z);
         for (int i = 0; i < 4; ++i)
             crag(stage, ledge + Vec3{0, -0.2, 0.45} * i - towardsEye * 0.3F, {0.45F + i * 0.08F, 0.4, 0.6}, rock);
         stage.nook(ledge + towardsEye * 0.1F);
         stage.fillLight(ledge + Vec3{0, 0.4, -0.8}, cyan * 0.35F + 0.1F);
     }
-    for (int i = 0; i < 6; ++i) smoke(stage, {-2.4F + i * 0.8F, 0.4, 11.8}, {0.3, 3.2, 0}, 0.7F, {0.03, 0.3, 0.55}, 0.2F);
+    for (int i = 0; i < 6; ++i)
+        smoke(stage, {-2.4F + i * 0.8F, 0.4, 11.8}, {0.3, 3.2, 0}, 0.7F, {0.03, 0.3, 0.55}, 0.2F);
 }
 
 void greatCluster(Stage& stage) {
     for (int i = 0; i < 9; ++i)
         crag(stage, island + around(i * 0.7F) * 0.75F + up * (i % 3 * 0.07F), {0.42, 0.5, 0.4}, rock);
-    cluster(stage, island, unit({0.06, 1, 0}), 3.9F, violet, 22, 1.5F);
+    cluster(stage, island, unit({0.06, 1, 0}), 3.9F, violet, 22, 0.8F);
     cluster(stage, island + Vec3{-0.7, 0.05, -0.65}, unit({-0.4, 1, -0.2}), 1.25F, cyan, 10, 0.8F);
     cluster(stage, island + Vec3{0.75, 0.05, -0.55}, unit({0.45, 1, -0.2}), 1.5F, cyan, 10, 0.9F);
     cluster(stage, island + Vec3{0, 0.1, -0.95}, unit({0, 1, -0.3}), 0.7F, rose, 9);
     stage.lamp(island + Vec3{0, 2.2, 1.4}, violet * 7, 0.6F, 5);
+    stage.sprite({Sprite::Kind::Spark, island + Vec3{0, 1.3, -1.1}, rose + 0.25F, 0.7F, 1});
     sparkles(stage, island + Vec3{0, 1.9, -0.8}, {2, 2.2, 0.6}, 90, {2, 2.2, 3.5});
     stage.keepClear({330, 480, 780, 1160});
 }
@@ -127,7 +138,8 @@ void stair(Stage& stage) {
     railing(stage, posts, 0.55F, paleWood);
     const Vec3 door = camera.at(1000, 420, 11.4F);
     arch(stage, door + up * 0.2F, 0.5F, 1, 0.2F, sandstone.coloured(rgb(0x9098b0)));
-    blob(stage, door + Vec3{0, -0.15, 0.05}, {0.62, 0.98, 0.02}, Material{Surface::Cloth, rgb(0xb8dcff)}.glowing(1.6F).withoutItems());
+    blob(stage, door + Vec3{0, -0.15, 0.05}, {0.62, 0.98, 0.02},
+         Material{Surface::Cloth, rgb(0xb8dcff)}.glowing(1.6F).withoutItems());
     box(stage, door + Vec3{0.3, 0.1, 1}, {2.6, 3.2, 0.1}, rock);
     stage.lamp(door + towardsEye * 0.6F, rgb(0xb0d8ff) * 2.6F, 0.4F, 2.5F);
     smoke(stage, door + Vec3{0, -0.6, -0.4}, {-0.8, -1.2, -1.4}, 0.25F, {0.4, 0.6, 0.9}, 0.14F);
@@ -152,6 +164,7 @@ void mineCart(Stage& stage, Vec3 base) {
 
 /// What the miners left: a staging against the wall, a hoist, and the lantern that Bryony lit.
 void diggings(Stage& stage) {
+    stage.fillLight({-1.7, 1, 5.5}, candlelight * 0.5F);
     const Vec3 deck = stage.camera.at(110, 850, 6.9F);
     planks(stage, deck, {1.3, 0.06, 0.95}, 0, 8, paleWood);
     for (const float x : {-0.45F, 0.58F})
@@ -172,6 +185,7 @@ void diggings(Stage& stage) {
     candle(stage, lid + Vec3{0.05, 0, 0.13}, 0.07F, 0);
     stage.fillLight(onFloor(stage, 380, 1600) + up * 1.1F, candlelight * 0.8F);
     ropeCoil(stage, onFloor(stage, 690, 1590), 0.15F);
+    cluster(stage, onFloor(stage, 520, 1400), up, 0.3F, rose, 8, 0.12F);
     sack(stage, onFloor(stage, 1010, 1490), 0.36F, violet);
 }
 
@@ -181,7 +195,7 @@ void shore(Stage& stage) {
         const Vec3 at = Vec3{0.05, random(0.1F, 0.3F), 7.5} + around(i * pi / 23) * Vec3{2.05, 0, 2.35};
         crag(stage, at, Vec3{1, 1.3, 1} * random(0.18F, 0.36F), rock);
     }
-    for (const Vec3 at : {Vec3{0.85, 0.1, 6.2}, Vec3{-0.7, 0.08, 6.4}, Vec3{1.25, 0.14, 6.9}})
+    for (const Vec3 at : {Vec3{0.85, 0.1, 6.2}, Vec3{1.25, 0.14, 6.9}})
         crag(stage, at, {0.22, 0.3, 0.2}, rock);
     cluster(stage, onFloor(stage, 1170, 1640), unit({-0.3, 1, 0}), 1.05F, violet, 12, 0.3F);
     cluster(stage, onFloor(stage, 20, 1690), unit({0.3, 1, 0}), 0.75F, cyan, 11, 0.25F);
@@ -246,13 +260,15 @@ Place describeCrystalCave() {
     mood.brightness = 0.95F;
     return {.build = build,
             .mood = mood,
-            .story = "Deep in the cliff, the dark begins to shine. The crystals are humming, and you know the tune: it is "
-                     "the one that Aunt Bryony sings over her charms. Beyond the pool, a stair climbs towards cold, "
-                     "clean air.",
+            .story =
+                "Deep in the cliff, the dark begins to shine. The crystals are humming, and you know the tune: it is "
+                "the one that Aunt Bryony sings over her charms. Beyond the pool, a stair climbs towards cold, "
+                "clean air.",
             .themes = {Treasure, Magic, Mountain, Workshop},
             .favourites = {"Pickaxe", "Bat", "Dragon", "Crown", "Harp", "Torch"},
-            .unwanted = {"Bison", "Moose", "Sheep", "Goat", "Ram", "Donkey", "Deer", "Boar", "Llama", "Peacock", "Tent",
-                         "Skis", "Eagle", "Chilli", "Dove", "Microscope", "Rose", "Coral", "Wine Glass", "Apple"},
+            .unwanted = {"Bison", "Moose",      "Sheep",   "Goat",  "Ram",        "Donkey", "Deer",
+                         "Boar",  "Llama",      "Peacock", "Tent",  "Skis",       "Eagle",  "Chilli",
+                         "Dove",  "Microscope", "Rose",    "Coral", "Wine Glass", "Apple"},
             .focus = {580, 800, 0}};
 }
 

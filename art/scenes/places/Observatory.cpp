@@ -24,7 +24,7 @@ void setLight(Stage& stage) {
     stage.camera = {.height = 2.35F, .horizon = 770, .focal = 1150};
     stage.air = {.sunDirection{0.42, 0.62, 0.75},
                  .roomDepth = 8.1F,
-                 .ambient = 1.2F,
+                 .ambient = 1.1F,
                  .bounceReach = 0.8F,
                  .fogRate = 0.004F,
                  .moon{640, 190, 44},
@@ -64,11 +64,12 @@ void dome(Stage& stage) {
                       [&](float u, float v) { return shell(across(u), angle + v * pi / 16); });
                 rib.push_back(shell(across(0), angle, 0.04F));
                 if (panel % 2 == 0)
-                    tube(stage, {shell(across(0), angle), shell(across(0.5F), angle), shell(across(1), angle)}, 0.022F, 0.022F, gold);
+                    tube(stage, {shell(across(0), angle), shell(across(0.5F), angle), shell(across(1), angle)}, 0.022F,
+                         0.022F, gold);
             }
             if (rib.size() < 2)
- continue;
- tube(stage, rib, band ? 0.035F : 0.1F, band ? 0.035F : 0.1F, band ? gold : mahogany);
+                continue;
+            tube(stage, rib, band ? 0.035F : 0.1F, band ? 0.035F : 0.1F, band ? gold : mahogany);
             for (float t = 0; t < 1 && band == 0; t += 0.014F)
                 blob(stage, along(rib, t) * 0.972F - Vec3{side * 0.04F, 0, 0}, 0.024F, gold, 0, 3);
         }
@@ -91,7 +92,8 @@ void walls(Stage& stage) {
         box(stage, {0, open ? 1.3F : wallHeight, -0.12}, {1.2, open ? 0.07 : 0.14, 0.5}, mahogany);
         for (int i = 0; i < 7; ++i)
             if (const float x = i * 0.165F - 0.5F; open)
-                lathe(stage, {x, 0.75, -0.1}, 0.52F, {{0.1, 0}, {0.05, 0.1}, {0.12, 0.35}, {0.04, 0.75}, {0.1, 1}}, sandstone);
+                lathe(stage, {x, 0.75, -0.1}, 0.52F, {{0.1, 0}, {0.05, 0.1}, {0.12, 0.35}, {0.04, 0.75}, {0.1, 1}},
+                      sandstone);
             else
                 box(stage, {x, wallHeight - 0.11F, -0.3}, {0.07, 0.09, 0.1}, gold);
         if (open) {
@@ -101,12 +103,13 @@ void walls(Stage& stage) {
         bookcase(stage, {0, 0, -0.3}, {1, 2.2, 0.34}, 5, almanacs, mahogany);
         stage.nook({0.1, wallHeight + 0.07F, -0.33});
         if (bay % 2 == 0 || bay == 1)
-            wallLantern(stage, {bay == 1 ? -0.5 : 0.54, 2.15, -0.45}, 0.26F, 0.6F);
+            wallLantern(stage, {bay == 1 ? -0.5 : 0.54, 2.15, -0.45}, 0.26F, 0.45F);
     }
-    for (const float depth : {60, 110})
-        hills(stage, depth, depth * 0.075F, 1, Material{Surface::Cloth, rgb(0xb8c8f0)});
-    for (int i = 0; i < 3; ++i)
-        smoke(stage, stage.camera.at(560, 830 + i * 50, 30), {14, 0, 0}, 1.5F, stage.mood.horizon * 1.3F, 0.3F);
+    for (const float depth : {40, 65, 110}) {
+        const auto below = stage.move(up * (depth * 0.12F - 13));
+        hills(stage, depth, 8, 1, Material{Surface::Cloth, mix(rgb(0x405888), rgb(0xb8c8f0), depth / 110)});
+    }
+    sparkles(stage, stage.camera.at(830, 885, 22), {1, 0.25, 0}, 16, {3, 1.8, 0.5});
 }
 
 void floorAndDais(Stage& stage) {
@@ -138,7 +141,15 @@ void cogwheel(Stage& stage, Vec3 centre, float size) {
 void telescope(Stage& stage) {
     constexpr Vec3 foot{-0.05, 0.3, 5.3}, pivot{-0.05, 2.45, 5.3};
     lathe(stage, foot, 1,
-          {{0.56, 0}, {0.56, 0.12}, {0.56, 0.12}, {0.4, 0.2}, {0.27, 0.5}, {0.2, 1.2}, {0.22, 1.5}, {0.34, 1.62}, {0, 1.66}},
+          {{0.56, 0},
+           {0.56, 0.12},
+           {0.56, 0.12},
+           {0.4, 0.2},
+           {0.27, 0.5},
+           {0.2, 1.2},
+           {0.22, 1.5},
+           {0.34, 1.62},
+           {0, 1.66}},
           Material{Surface::Glaze, rgb(0x24485c)}.withoutItems(), 32);
     for (const Point ring : Outline{{0.55, 0.13}, {0.28, 0.5}, {0.21, 1.2}, {0.34, 1.62}})
         hoop(stage, foot + up * ring.y, ring.x, 0.03F, gold);
@@ -147,7 +158,7 @@ void telescope(Stage& stage) {
     cogwheel(stage, pivot + towardsEye * 0.36F, 0.34F);
     cogwheel(stage, pivot + Vec3{0.25, -0.52, -0.38}, 0.17F);
     stage.nook(foot + Vec3{0.02, 1.15, -0.25}, Rest::Hanging);
-tube(stage, {pivot, pivot + Vec3{0.8, -0.72, 0}}, 0.028F, 0.028F, gold);
+    tube(stage, {pivot, pivot + Vec3{0.8, -0.72, 0}}, 0.028F, 0.028F, gold);
     blob(stage, pivot + Vec3{0.68, -0.61, 0}, 0.15F, gold, 0, 12);
 
     const auto aimed = stage.move(pivot, {0.12F, -0.58F});
@@ -156,7 +167,8 @@ tube(stage, {pivot, pivot + Vec3{0.8, -0.72, 0}}, 0.028F, 0.028F, gold);
                                 {-0.4, 0.235, 0.9},  {0.5, 0.25, 0.8},   {1.3, 0.27, 0.65},  {1.9, 0.32, 0.5}};
     for (int i = 0; const Vec3 part : lengths) {
         const bool enamelled = i == 4 || i == 6;
-        cylinder(stage, up * part.x, part.y, part.z, enamelled ? Material{Surface::Glaze, rgb(0x8c2428)}.withoutItems() : gold, 32);
+        cylinder(stage, up * part.x, part.y, part.z,
+                 enamelled ? Material{Surface::Glaze, rgb(0x8c2428)}.withoutItems() : gold, 32);
         for (const float end : {0.02F, part.z - 0.04F})
             hoop(stage, up * (part.x + end), part.y, 0.012F + part.y * 0.06F, gold);
         for (int rivet = 0; rivet < 16 && i > 2; ++rivet)
@@ -176,7 +188,8 @@ Vec3 cloudBelts(Vec3 at, Vec3 colour) {
 }
 
 void planet(Stage& stage, Vec3 centre, float size, unsigned colour, bool ringed = false) {
-    blob(stage, centre, size, Material{Surface::Glaze, rgb(colour)}.patterned(cloudBelts).glowing(0.12F).withoutItems(), 0, 12);
+    blob(stage, centre, size, Material{Surface::Glaze, rgb(colour)}.patterned(cloudBelts).glowing(0.12F).withoutItems(),
+         0, 12);
     for (float out = 1.4F; out < 1.9F && ringed; out += 0.1F)
         hoop(stage, centre, size * out, size * 0.05F, gold, {0.35, 1, -0.3});
 }
@@ -208,22 +221,29 @@ void desk(Stage& stage) {
     table(stage, {}, {1.5, 0.8, 0.85}, mahogany);
     const auto top = stage.move(up * 0.8F);
     kite(stage, {0.2, 0.2, 0.16}, 0.62F, {0.1F, 0.6F, 0.95F}, rgb(0xb83020), rgb(0xc89838), 0);
-bookPile(stage, {0.12, 0, 0.3}, 4, 0.24F);
-    streamer(stage, {{0.42, 0.02, -0.14}, {0.55, 0.02, -0.42}, {0.58, -0.2, -0.47}, {0.5, -0.5, -0.46}}, 0.035F, rgb(0xe04830));
+    bookPile(stage, {0.12, 0, 0.3}, 4, 0.24F);
+    streamer(stage, {{0.42, 0.02, -0.1}, {0.56, 0.02, -0.4}, {0.58, -0.2, -0.47}, {0.5, -0.5, -0.46}}, 0.035F,
+             rgb(0xe04830));
     note(stage, {-0.2, 0.008, -0.12}, 0.2F, 0.26F, {.yaw = -0.3F, .pitch = pi / 2});
     candlestick(stage, {-0.22, 0, 0.3}, 0.36F, 0.45F);
     stage.nook(bookPile(stage, {-0.5, 0, 0.2}, 4, 0.28F));
     bottle(stage, {0.6, 0, 0.3}, 0.14F);
     crock(stage, {0.46, 0, 0.34}, 0.13F);
     bowl(stage, {0.62, 0, 0.05}, 0.06F);
-    stage.nook({-0.45, 0, -0.22});
+    openBook(stage, {0.28, 0.02, -0.26}, 0.32F, {.yaw = -0.2F});
+    for (int i = 0; i < 3; ++i)
+        tube(stage,
+             {{-0.66, 0.02F + i % 2 * 0.03F, i * 0.025F - 0.06F}, {-0.32, 0.02F + i % 2 * 0.03F, i * 0.03F - 0.02F}},
+             0.02F, 0.02F, paper);
+    stage.nook({-0.32, 0, -0.28});
+    stage.nook({0.6, 0, -0.14});
 }
 
 void clutter(Stage& stage) {
     roundRug(stage, {0.25, 0, 3.1}, 0.72F, rgb(0x7c2830));
     stage.nook(crate(stage, {-0.95, 0, 3.3}, {0.4, 0.24, 0.34}, 0.4F, oak));
     lantern(stage, {-0.55, 0, 3.2}, 0.24F, 0, 0.12F);
-    stage.keepClear({180, 1180, 400, 1330});
+    stage.keepClear({250, 1170, 390, 1300});
     ladder(stage, {-1.85, 0, 5.9}, {-2.05, 2.5, 6.6}, 0.4F, paleWood);
     trunk(stage, {2.05, 0, 5.6}, {0.8, 0.5, 0.45}, mahogany);
     for (const Vec3 at : {Vec3{0.62, 0.015, 3.3}, Vec3{-2, 0, 4.7}, Vec3{0.75, 0.3, 5.1}, Vec3{2.1, 0, 4.6}})
@@ -234,7 +254,8 @@ void clutter(Stage& stage) {
         note(stage, at, 0.2F, 0.26F, {.yaw = at.x * 7, .pitch = pi / 2});
     basket(stage, {1.25, 0, 3.15}, 0.17F);
     for (int i = 0; i < 6; ++i)
-        tube(stage, {{1.25, 0.03, 3.15}, Vec3{1.25, 0.36F + i * 0.025F, 3.15} + around(i * 1.1F) * 0.15F}, 0.028F, 0.028F, paper);
+        tube(stage, {{1.25, 0.03, 3.15}, Vec3{1.25, 0.36F + i * 0.025F, 3.15} + around(i * 1.1F) * 0.15F}, 0.028F,
+             0.028F, paper);
 
     const Camera& camera = stage.camera;
     const auto hung = [&](float x, float y) {
@@ -245,12 +266,17 @@ void clutter(Stage& stage) {
     planet(stage, hung(150, 300), 0.2F, 0xd08848, true);
     planet(stage, hung(370, 180), 0.13F, 0x3888c0);
     planet(stage, hung(300, 470), 0.09F, 0xc04830);
-    lantern(stage, camera.at(70, 620, 4.4F), 0.34F, 2.4F, 0.7F);
-    for (const Point at : Outline{{470, 370}, {235, 90}, {1130, 420}})
+    lantern(stage, camera.at(70, 620, 4.4F), 0.34F, 2.9F, 0.7F);
+    for (const Point at : Outline{{470, 370}, {235, 90}})
         stage.nook(hung(at.x, at.y), Rest::Hanging);
+
     const Vec3 comet = camera.at(700, 85, 50);
     for (int i = 0; i < 50 && stage.mood.night > 0; ++i)
-        stage.sprite({Sprite::Kind::Spark, comet + Vec3{0.14, 0.07, 0} * i, {1.6, 2, 2.6}, 0.16F - i * 0.002F, square(1 - i / 50.0F)});
+        stage.sprite({Sprite::Kind::Spark,
+                      comet + Vec3{0.14, 0.07, 0} * i,
+                      {1.6, 2, 2.6},
+                      0.16F - i * 0.002F,
+                      square(1 - i / 50.0F)});
 }
 
 void build(Stage& stage) {
@@ -270,15 +296,16 @@ Place describeObservatory() {
     using namespace themes;
     Mood mood = moods::moonlight();
     mood.clouds = 0.12F;
-mood.sunlitFog = {0.08, 0.14, 0.34};
+    mood.sunlitFog = {0.08, 0.14, 0.34};
     mood.zenith = {0.004, 0.01, 0.07};
-    mood.horizon = {0.04, 0.11, 0.3};
+    mood.horizon = {0.035, 0.1, 0.26};
     mood.driftAmount = 0.3F;
-    mood.brightness = 0.95F;
+    mood.brightness = 0.9F;
     return {.build = build,
             .mood = mood,
-            .story = "\"There you are!\" says Aunt Bryony, and hugs you under the stars. Together you smooth out the last "
-                     "page, and she begins to laugh. It holds no spell at all, only how to make a kite.",
+            .story =
+                "\"There you are!\" says Aunt Bryony, and hugs you under the stars. Together you smooth out the last "
+                "page, and she begins to laugh. It holds no spell at all, only how to make a kite.",
             .themes = {Study, Travel, Magic, Home},
             .favourites = {"Rocket", "Scissors", "Thread", "Owl", "Compass", "Coffee Cup", "Set Square"},
             .unwanted = {"Tent", "Bicycle", "Crystal Ball", "Scroll", "Hook", "Sandwich"},
