@@ -1,6 +1,7 @@
 #include "extensions/StandIns.hpp"
 
 #include "extensions/FullScreen.hpp"
+#include "extensions/Partner.hpp"
 #include "extensions/Tools.hpp"
 #include "extensions/ads/Networks.hpp"
 #include "runtime/host/Extensions.hpp"
@@ -19,6 +20,7 @@ void installStandIns() {
     if (system == System::Android) {
         bridge.install("com.pellwick.AndroidToolsANE", std::make_unique<Tools>());
         bridge.install("com.pellwick.FullScreen", std::make_unique<FullScreen>());
+        bridge.install("com.torvale.TorvaleANE", std::make_unique<Partner>());
     } else if (system == System::Desktop) {
         bridge.install("com.pellwick.AndroidToolsANE", std::make_unique<DesktopTools>());
     }

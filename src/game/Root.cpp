@@ -8,6 +8,7 @@
 #include "game/hub/StartUp.hpp"
 #include "game/native/AndroidTools.hpp"
 #include "game/platform/PlatformWrapper.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/Narration.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/LocalStorage.hpp"
@@ -31,6 +32,13 @@ std::unique_ptr<native::AndroidTools> openTools() {
         log("Root | no tools extension: ", error.what());
         return nullptr;
     }
+}
+
+/// Null when the partner's extension is missing: the game then runs without the edition.
+torv::TorvWrapper* openPartnerSession(Root& root) {
+    torv::TorvWrapper* session = nullptr;
+    guarded([&] { session = keepForGame(new torv::TorvWrapper(root)); });
+    return session;
 }
 
 } // namespace
@@ -66,6 +74,11 @@ Root::Root() : wallet_(storedBalance(), {this, &Root::updateTokensButtons}) {
     Lifecycle::current().activated.connect({this, &Root::resume});
     Lifecycle::current().deactivated.connect({this, &Root::pause});
     Diagnostics::current().uncaughtError.connect({this, &Root::catchUncaughtError});
+
+    if (useTorvale) {
+        torv = openPartnerSession(*this);
+        useTorvale = platform::PlatformWrapper::useTorvale = torv != nullptr;
+    }
 }
 
 Root::~Root() = default;

@@ -13,6 +13,11 @@ void Dialogs::showAlert(const std::string& message) {
         alert = root_.add<overlays::Alert>(message, Callback<>{this, &Dialogs::removeAlert});
 }
 
+void Dialogs::removeAlert() {
+    remove(alert);
+    std::exchange(afterAlert_, nullptr)();
+}
+
 void Dialogs::showSpinner(const std::optional<std::string>& txt) {
     if (!spinner)
         spinner = root_.add<overlays::LoadingSpinner>(txt);

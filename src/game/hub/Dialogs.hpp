@@ -14,7 +14,9 @@ public:
     explicit Dialogs(Root& root) : root_(root) {}
 
     void showAlert(const std::string& message);
-    void removeAlert() { remove(alert); }
+    void removeAlert();
+    /// Calls back when the alert that is up has gone.
+    void afterAlert(Callback<> callback) { afterAlert_ = std::move(callback); }
     void showSpinner(const std::optional<std::string>& txt);
     void removeSpinner() { remove(spinner); }
     void showBusyOverlay();
@@ -28,6 +30,7 @@ private:
 
     Root& root_;
     Weak<Node> alert;
+    Callback<> afterAlert_;
     Weak<Node> spinner;
     Weak<Node> busyOverlay;
 };

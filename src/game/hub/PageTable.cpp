@@ -1,6 +1,7 @@
 #include "game/hub/PageTable.hpp"
 
 #include "game/minigames/MiniGameWrapper.hpp"
+#include "game/Root.hpp"
 #include "game/overlays/DailyReward.hpp"
 #include "game/screens/CampaignComplete.hpp"
 #include "game/screens/Credits.hpp"
@@ -14,6 +15,9 @@
 #include "game/screens/OverlayScreen.hpp"
 #include "game/screens/Wallpapers.hpp"
 #include "game/screens/map/Map.hpp"
+#include "game/torv/DailyReturnBonus.hpp"
+#include "game/torv/TorvHome.hpp"
+#include "game/torv/TorvStartupFirst.hpp"
 #include "runtime/display/Sprite.hpp"
 
 namespace game::hub {
@@ -30,6 +34,7 @@ struct Entry {
     /// Empty for a page that only an event leads to.
     std::string_view id;
     ScreenMaker make = nullptr;
+    bool partnerOnly = false;
 };
 
 // clang-format off
@@ -57,9 +62,9 @@ constexpr Entry pages[] = {
     {Page::Credits, "Credits", "credits", screen<screens::Credits>},
     {Page::OverlayScreen, "OverlayScreen", "", screen<screens::OverlayScreen>},
 
-    {Page::TorvStartupFirst, "TorvStartupFirst", "torvStartupFirst"},
-    {Page::TorvHome, "TorvHome", "torv_home"},
-    {Page::DailyReturnBonus, "DailyReturnBonus", "dailyReturnBonus"},
+    {Page::TorvStartupFirst, "TorvStartupFirst", "torvStartupFirst", screen<torv::TorvStartupFirst>, true},
+    {Page::TorvHome, "TorvHome", "torv_home", screen<torv::TorvHome>, true},
+    {Page::DailyReturnBonus, "DailyReturnBonus", "dailyReturnBonus", screen<torv::DailyReturnBonus>, true},
 };
 // clang-format on
 
@@ -88,7 +93,7 @@ std::string_view nameOf(Page page) {
 
 ScreenMaker screenMakerOf(Page page) {
     const Entry* entry = entryOf(page);
-    return entry ? entry->make : nullptr;
+    return entry && (!entry->partnerOnly || Root::inst->torv) ? entry->make : nullptr;
 }
 
 } // namespace game::hub

@@ -16,7 +16,7 @@ Page pageWithID(std::string_view pageID);
 std::string_view nameOf(Page page);
 
 using ScreenMaker = Ref<Sprite> (*)();
-/// Null for a page that has no screen.
+/// Null for a page that has no screen, as the partner's pages have none outside the partner edition.
 ScreenMaker screenMakerOf(Page page);
 
 } // namespace game::hub

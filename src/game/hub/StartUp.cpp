@@ -3,11 +3,17 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/hub/Backdrop.hpp"
+#include "game/hub/Dialogs.hpp"
 #include "game/hub/Navigation.hpp"
 #include "game/platform/PlatformWrapper.hpp"
+#include "game/torv/OptIn.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/ProgressBar.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/ConnectionChecker.hpp"
 #include "game/utils/DrawUtils.hpp"
+#include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Capabilities.hpp"
@@ -81,7 +87,7 @@ void StartUp::appStart() {
     root_.updateLevels();
     initAds();
     root_.initMapLevels();
-    appStart2();
+    root_.useTorvale ? startPartnerEdition() : appStart2();
     checkDepthAndStencil();
 }
 
@@ -98,9 +104,48 @@ void StartUp::initAds() {
     root_.platform->loadSuccessRewardedAd("Level Complete", "3x coins earned!");
 }
 
+void StartUp::startPartnerEdition() {
+    log(fmt::format("Root | appStart | authInfoStored: {}  Engine.ONLINE : {}", root_.torv->authInfoStored, Engine::ONLINE));
+    root_.platform->trackEvent("torvale_appStart", "userConnected", Engine::ONLINE);
+    if (root_.torvDebugMode)
+        Engine::inst->connectionChecker->addSpinShortcut({this, [this] {
+                                                              torv::TorvWrapper::betsAvailable = 3;
+                                                              root_.torv->loadGameOver();
+                                                          }});
+    if (root_.storage->optInShown())
+        appStart2();
+    else
+        root_.add<torv::OptIn>(Callback<>{this, &StartUp::appStart2});
+}
+
 void StartUp::appStart2() {
+    if (!root_.useTorvale || !Engine::ONLINE || !root_.storage->torvaleOptIn())
+        return showMainMenu();
+    if (root_.torv->authInfoStored)
+        return autoLogin();
+    root_.navigation_->showScene(Page::TorvStartupFirst);
+    root_.platform->trackEvent("torvale_appStart", "startupScreen", -1);
+}
+
+void StartUp::showMainMenu() {
     root_.sound_mgr->playMenuMusic();
     root_.navigation_->showScene(Page::MainMenu);
+}
+
+void StartUp::autoLogin() {
+    root_.torv->onShowDailyReward = {this, &StartUp::onShowDailyReward};
+    root_.torv->autoLogin({this, [this] { root_.dialogs_->afterAlert({this, &StartUp::showMainMenu}); }});
+    root_.platform->trackEvent("torvale_appStart", "autoLogin", -1);
+}
+
+void StartUp::onShowDailyReward(bool rewardIsAwailable) {
+    root_.removeChildren();
+    root_.backdrop_ = std::make_unique<Backdrop>(root_);
+    log(fmt::format("Root | onShowDailyReward - rewardIsAwailable: {}", rewardIsAwailable));
+    if (rewardIsAwailable)
+        root_.navigation_->showScene(Page::DailyReturnBonus);
+    else
+        showMainMenu();
 }
 
 void StartUp::checkDepthAndStencil() {

@@ -21,8 +21,12 @@ private:
     void onLoaded();
     void appStart();
     void initAds();
+    void startPartnerEdition();
     /// Shows the first screen.
     void appStart2();
+    void showMainMenu();
+    void autoLogin();
+    void onShowDailyReward(bool rewardIsAwailable);
     void checkDepthAndStencil();
 
     Root& root_;

@@ -10,8 +10,11 @@
 #include "game/screens/play/LoadingView.hpp"
 #include "game/screens/play/Progress.hpp"
 #include "game/screens/play/Scene.hpp"
+#include "game/torv/TicketDispenser.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/Narration.hpp"
 #include "game/ui/panel/GamePanel.hpp"
+#include "game/utils/DrawUtils.hpp"
 #include "game/utils/Secret.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/core/Lifecycle.hpp"
@@ -88,12 +91,34 @@ void Game::startLevel() {
     if (Engine::inst->using3DMaps)
         preview_.emplace(*container, level_.currentLevelScene, *backdrop_);
     ending_.emplace(*this, level_, preview_ ? &*preview_ : nullptr);
+    if (level_.useTorvale)
+        addTickets();
     addPanel();
     container->addEffects(gamePanel->itemSize(), level_.penaltyDecrement);
     listenToPlayer();
     useDeveloperAids();
     if (!isGameOver)
         opening_.emplace(*this, level_, Callback<>{this, &Game::startGame}).begin();
+}
+
+void Game::addTickets() {
+    const Rect picture = container->gameBG->bounds();
+    const auto ticketModal = utils::DrawUtils::createQuadFromRect(picture, 0x000000, 0.65);
+    ticketModal->setVisible(false);
+    container->addChild(ticketModal);
+    tickets_ = container->add<torv::TicketDispenser>(picture.width, picture.height, zoomAndPanWrapper().ui_rect,
+                                                     level_.bonusTrainingMode, ticketModal);
+}
+
+void Game::removeTickets() {
+    const auto tickets = std::exchange(tickets_, nullptr);
+    if (!tickets)
+        return;
+    tickets->removeFromParent(true);
+    if (tickets->isDisabled())
+        return;
+    log(fmt::format("tickets_won: {}", tickets->ticketsFound));
+    log(fmt::format("tickets_shown: {}", tickets->ticketsDispensed));
 }
 
 void Game::addPanel() {
@@ -146,6 +171,8 @@ void Game::guessItemsAnimFinished() {
     touchDisabled = false;
     if (preview_)
         preview_->prepare();
+    if (level_.useTorvale)
+        Root::inst->torv->showLevelUp = false;
 }
 
 int Game::score() const {

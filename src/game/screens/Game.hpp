@@ -8,6 +8,10 @@
 #include "game/screens/play/TiltPreview.hpp"
 #include "runtime/display/Sprite.hpp"
 
+namespace game::torv {
+class TicketDispenser;
+}
+
 namespace game::ui {
 class SceneItem;
 class ZoomAndPanWrapper;
@@ -54,7 +58,7 @@ public:
     void resumeGame() override;
     /// Takes away whatever dialog the player has opened over the level.
     void closeOverlays();
-    void showGameOverAds();
+    void showGameOverAds() override;
 
     void loadMainMenu();
     /// Cleans up and raises a navigation event, unless the hub is changing screens already.
@@ -67,6 +71,7 @@ private:
     void addBackdrop();
     void onLoading(double ratio);
     void startLevel();
+    void addTickets();
     void addPanel();
     void listenToPlayer();
     void useDeveloperAids();
@@ -91,6 +96,7 @@ private:
     void onTimeOut();
     void showGoodJobOverlay();
     void showGameOver(bool won);
+    void removeTickets();
 
     const play::Level level_;
     play::SceneFiles files_;
@@ -101,6 +107,8 @@ private:
     Ref<play::Scene> container;
     Ref<play::EnlargedTile> scaledUpGFX;
     Ref<ui::panel::GamePanel> gamePanel;
+    /// Null unless the partner's features run in this level.
+    Ref<torv::TicketDispenser> tickets_;
     std::optional<play::TiltPreview> preview_;
     std::optional<play::Opening> opening_;
     std::optional<play::Ending> ending_;

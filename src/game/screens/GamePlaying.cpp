@@ -1,5 +1,6 @@
 // The play screen while a level is played: taps, hints, pauses, the bonus round and the ways a level ends.
 
+#include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/overlays/BonusModeOverlay.hpp"
 #include "game/overlays/InGameMenuOverlay.hpp"
@@ -8,6 +9,8 @@
 #include "game/screens/play/EnlargedTile.hpp"
 #include "game/screens/play/Progress.hpp"
 #include "game/screens/play/Scene.hpp"
+#include "game/torv/TicketDispenser.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/PenaltyPoint.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/ui/panel/GamePanel.hpp"
@@ -33,6 +36,8 @@ void Game::onBGTap(Point location) {
         container->identifyClickedObjViaBounds(location, std::bind_front(&Game::isCorrectGuess, this));
     if (!item)
         return showPenalty(location);
+    if (tickets_ && Root::inst->torv->loggedIn && Engine::ONLINE)
+        tickets_->itemGuessed();
     item->isOn = false;
     item->onFound();
     gamePanel->itemFound();
@@ -125,11 +130,15 @@ void Game::closeOverlays() {
 
 void Game::pauseGame() {
     paused_ = true;
+    if (tickets_)
+        tickets_->pause();
     updateClock();
 }
 
 void Game::resumeGame() {
     paused_ = false;
+    if (tickets_)
+        tickets_->resume();
     updateClock();
 }
 
@@ -171,6 +180,7 @@ void Game::showGoodJobOverlay() {
 void Game::showGameOver(bool won) {
     if (std::exchange(isGameOver, true))
         return;
+    removeTickets();
     closeOverlays();
     scaledUpGFX->hide();
     gamePanel->stopTimerCountdown();

@@ -66,7 +66,7 @@ std::string_view LevelSelect::stateOf(int level) const {
 void LevelSelect::onLevelSelected(int level, std::string_view state) {
     trackEvent("levelsSelect", "selectedLevel", level);
     if (state == LevelButton::STATE_UNLOCKED_PLAYED)
-        dispatchEventWith(GAME_LEVEL_SELECTED, true, level);
+        startLevel(level);
     else if (state == LevelButton::STATE_CAN_BE_UNLOCKED && level == rootInst->levelsPlayed + 1)
         offerLevel(level);
 }

@@ -9,6 +9,8 @@
 #include "game/overlays/LotteryUnavailable.hpp"
 #include "game/overlays/TokensGenericUnlock.hpp"
 #include "game/platform/PlatformWrapper.hpp"
+#include "game/torv/OptIn.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/CrossPromotionSplash.hpp"
 #include "game/ui/MainMenuButton.hpp"
 #include "game/ui/Narration.hpp"
@@ -162,6 +164,8 @@ void MainMenu::act() {
         openMoreGames();
     } else if (menuID == "wallpapers") {
         openGallery();
+    } else if (menuID == Config::BTN_TYPE_TORV) {
+        openOptIn();
     } else if (menuID == Config::BTN_TYPE_CXP) {
         openCrossPromotion();
     } else if (menuID == Config::BTN_TYPE_GLH) {
@@ -212,6 +216,13 @@ void MainMenu::offerGallery() {
         "View the background images of each scene!\n\nDo you want to unlock the Art Gallery for 50 coins?",
         galleryPrice, nullptr, nullptr, "art gallery");
     rootInst->unlockScreenInitiatorID = ownPageID;
+}
+
+void MainMenu::openOptIn() {
+    if (!torv)
+        return;
+    const auto goOn = [this] { loadPageByID(storage->torvaleOptIn() && !torv->loggedIn ? "torvStartupFirst" : ownPageID); };
+    overlay_ = add<torv::OptIn>(Callback<>{this, goOn});
 }
 
 void MainMenu::openCrossPromotion() {

@@ -64,6 +64,7 @@ private:
     void openMoreGames();
     void openGallery();
     void offerGallery();
+    void openOptIn();
     void openCrossPromotion();
 
     /// The entry being acted on.

@@ -2,7 +2,10 @@
 
 #include "game/Config.hpp"
 #include "game/Root.hpp"
+#include "game/hub/NavigationEvents.hpp"
 #include "game/overlays/CoinsStatus.hpp"
+#include "game/torv/TorvStartupFirst.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/CoinCounter.hpp"
 #include "game/ui/TokensButton.hpp"
 #include "game/utils/Garbage.hpp"
@@ -63,6 +66,19 @@ void MenuScreen::leave(Callback<> navigate) {
     if (!anim)
         return navigate();
     anim.onReverseComplete(std::move(navigate)).reverse();
+}
+
+void MenuScreen::startLevel(int level) {
+    if (torv && userTorvOptIn && torv->canLogIn()) {
+        rootInst->setCurrentLevel(level);
+        attachTorvLoginPrompt();
+    } else {
+        dispatchEventWith(navigation::gameLevelSelected, true, level);
+    }
+}
+
+void MenuScreen::attachTorvLoginPrompt() {
+    add<torv::TorvStartupFirst>(false);
 }
 
 void MenuScreen::cleanUp() {

@@ -25,6 +25,8 @@ public:
 
 protected:
     void offset3DTranformClip() override;
+    /// Covers the screen with the partner's start screen, which leads on to the hub's current level.
+    virtual void attachTorvLoginPrompt();
     void cleanUp() override;
     virtual void showCoinsInfo();
     void applyRotation() override;
@@ -33,6 +35,9 @@ protected:
     void playEntrance(const std::vector<Tween>& tweens);
     /// Plays `anim` backwards and then calls `navigate`. Of several choices made meanwhile, the last counts.
     void leave(Callback<> navigate);
+
+    /// Starts a level, by way of the partner's start screen for a player who has opted in and is not logged in.
+    void startLevel(int level);
 
     int margin = static_cast<int>(wid * 0.05);
     int contentWid = wid - 2 * margin;

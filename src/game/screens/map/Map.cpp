@@ -155,7 +155,7 @@ void Map::onLevelTapped(const MapTile& tile) {
         rootInst->unlockScreenInitiatorID = "map";
         add<overlays::TokensLevelUnlock>(Callback<>{this, [this, level] { onUnlockOfferClosed(level); }}, &record);
     } else {
-        dispatchEventWith(navigation::gameLevelSelected, true, level);
+        startLevel(level);
     }
 }
 

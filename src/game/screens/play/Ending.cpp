@@ -7,6 +7,9 @@
 #include "game/screens/Game.hpp"
 #include "game/screens/play/Progress.hpp"
 #include "game/screens/play/TiltPreview.hpp"
+#include "game/torv/GameOverTorv.hpp"
+#include "game/torv/TorvStartupFirst.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/ui/IntroOutroAnim.hpp"
 #include "runtime/motion/Timers.hpp"
 
@@ -65,6 +68,12 @@ void Ending::loadGameOver() {
     gameOverOverlay = game_.add<overlays::GameOverOverlay>(Callback<bool>{this, &Ending::onGameOver},
                                                            Callback<>{&game_, &Game::loadMainMenu}, game_.score(), won,
                                                            level_.currentLevel);
+    if (!level_.useTorvale)
+        return;
+    if (Root::inst->torv->loggedIn || level_.trainingMode)
+        game_.add<torv::GameOverTorv>();
+    else
+        game_.add<torv::TorvStartupFirst>(false);
 }
 
 void Ending::showGameOverAds() {

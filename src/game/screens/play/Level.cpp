@@ -1,8 +1,11 @@
 #include "game/screens/play/Level.hpp"
 
 #include "game/Config.hpp"
+#include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/screens/play/Progress.hpp"
+#include "game/torv/TorvWrapper.hpp"
+#include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 
 namespace game::screens::play {
@@ -33,6 +36,7 @@ Level Level::takeChosen() {
     Level level{Rules::of(Root::GAME_PLAY_MODE, Root::DIFFICULTY, Root::TRAINING_MODE)};
     Root::DIFFICULTY = level.difficulty;
     level.level_vo = record;
+    level.useTorvale = root->useTorvale && Engine::ONLINE && root->torv->loggedIn && root->storage->torvaleOptIn();
     level.count = campaign ? root->numAutoLevels : root->num_levels;
     level.currentLevel = root->currentLevel();
     level.currentLevelScene = root->debugMode ? debugScene : level.currentLevel % std::max(root->num_levels, 1);

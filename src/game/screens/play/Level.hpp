@@ -19,6 +19,8 @@ struct Level : Rules {
     int count = 0;
     /// The campaign's record. Null in free play, and inside the tools that embed the game.
     vo::LevelVO* level_vo = nullptr;
+    /// Golden tickets come, and the betting screens follow.
+    bool useTorvale = false;
 
     bool isLast() const { return currentLevel == count - 1; }
     void logState(const std::string& state) const;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/torv/BettingScreen.hpp"
+#include "game/ui/slotmachine/SlotMachine.hpp"
+
+namespace game::ui {
+class MenuButton;
+namespace slider {
+class Slider;
+}
+} // namespace game::ui
+
+namespace game::torv {
+
+/// The bet screen: spends a golden ticket on a bet of the chosen size, and plays it out on the slot machine. The back
+/// key does nothing here.
+class GameOverTorv : public BettingScreen {
+public:
+    GameOverTorv();
+
+    /// The better the win is against the bet, the better the symbols.
+    static ui::slotmachine::Wheels::Result reelsFor(unsigned won, unsigned bet);
+
+private:
+    void cleanUp() override;
+
+    void addRows();
+    /// Gives the value, which is hidden until its counter starts.
+    TextField* addRow(double y, const std::string& label, const std::string& value, double valueSize);
+    void addSlotLayer(double top);
+    void addSliderLayer(double top);
+    void addButtons(double highestTop);
+
+    void onSlider(double steps);
+    void bet();
+    void betLater();
+    void showMachine(bool shown, double sliderSeconds);
+    void onBetPlaced();
+    void onBetFailed();
+    void onReelsStopped();
+
+    unsigned coinsToBet;
+    Ref<TextField> betValue_;
+    Ref<Counter> ticketsCounter_;
+    Ref<Counter> bankCounter_;
+    /// Null once the slider has been moved.
+    Ref<Counter> betCounter_;
+
+    Ref<Sprite> sliderLayer_;
+    Ref<ui::slider::Slider> slider_;
+    Ref<ui::MenuButton> betButton_;
+
+    Rect slotRect_;
+    Ref<ui::slotmachine::SlotMachine> machine_;
+    Ref<ui::TorvParticleAnim> coins_;
+    Ref<TorvHeaderTextField> resultLine_;
+};
+
+} // namespace game::torv

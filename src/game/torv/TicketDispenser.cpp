@@ -1,0 +1,175 @@
+#include "game/torv/TicketDispenser.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/torv/TicketParticles.hpp"
+#include "game/torv/TorvWrapper.hpp"
+#include "game/ui/SoundManager.hpp"
+#include "game/utils/LocalStorage.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/display/Stage.hpp"
+#include "runtime/input/TouchEvent.hpp"
+
+#include <algorithm>
+
+namespace game::torv {
+namespace {
+
+constexpr double ownWidth = Engine::designWidth;
+constexpr double fieldOfView = 0.5;
+constexpr double fadeInSeconds = 2;
+constexpr double staySeconds = 5;
+constexpr double fadeOutSeconds = 1;
+constexpr double shrinkSeconds = 0.8;
+constexpr int smallBurst = 3;
+constexpr int largeBurst = 40;
+
+double between(double least, double most) {
+    return least + random() * (most - least);
+}
+
+} // namespace
+
+TicketDispenser::TicketDispenser(double a_bgWid, double a_bgHei, const Rect& /*a_game_ui*/, bool a_isDisabled,
+                                 Node* ticketModal)
+    : disabled_(a_isDisabled), sceneHeight_(a_bgHei * ownWidth / a_bgWid), dimming_(ticketModal),
+      tutorialSeen_(Root::inst->storage->ticketTutorialSeen()) {
+    setScale(a_bgWid / ownWidth);
+    on(Event::addedToStage, {this, &TicketDispenser::start});
+    on(Event::removedFromStage, {this, &TicketDispenser::stop});
+}
+
+std::vector<int> TicketDispenser::chooseDueFinds() {
+    constexpr int shuffles = 50;
+    const int count = 6 + static_cast<int>(random() * -4);
+    std::vector<int> finds{1, 2, 3, 4, 5, 6, 7, 8};
+    for (int shuffle = 0; shuffle < shuffles; ++shuffle) {
+        const auto taken = finds.begin() + static_cast<int>(random() * finds.size());
+        std::rotate(taken, taken + 1, finds.end());
+    }
+    return {finds.end() - count, finds.end()};
+}
+
+void TicketDispenser::start() {
+    resume();
+    if (!disabled_)
+        dueFinds_ = chooseDueFinds();
+    log("ticketsToDispense", dueFinds_.size());
+
+    particles_ = add<TicketParticles>();
+    ticket_ = add<Ticket>(clock_);
+    putTicketAway();
+    stage()->setFieldOfView(fieldOfView);
+    listenForTouches(this, {this, &TicketDispenser::onTouch});
+}
+
+void TicketDispenser::stop() {
+    pause();
+    clock_.purge();
+    dimming_->setVisible(false);
+}
+
+void TicketDispenser::pause() {
+    scheduler().remove(&clock_);
+}
+
+void TicketDispenser::resume() {
+    if (stage())
+        scheduler().add(&clock_);
+}
+
+void TicketDispenser::itemGuessed() {
+    if (std::ranges::count(dueFinds_, ++finds_) > 0 && !waiting_.active())
+        waiting_ = clock_.delayCall(between(1, 5), {this, &TicketDispenser::showTicket});
+}
+
+void TicketDispenser::showTicket() {
+    if (ticket_->visible() || !Engine::ONLINE || !Root::inst->torv->loggedIn)
+        return;
+    ++ticketsDispensed;
+    catchable_ = true;
+    placeTicket();
+    ticket_->setVisible(true);
+    clock_.tweenTo(ticket_, fadeInSeconds).alpha(0.8).ease(Ease::CubicIn).onComplete({this, &TicketDispenser::onTicketShown});
+}
+
+void TicketDispenser::placeTicket() {
+    const Point margin{2 * Ticket::pictureWidth, 2 * ticket_->pictureHeight()};
+    ticket_->setScale(1);
+    ticket_->setX(between(margin.x, ownWidth - margin.x));
+    ticket_->setY(between(margin.y, sceneHeight_ - margin.y));
+    ticket_->setRotationY(between(-0.5, 0.5));
+    if (tutorialSeen_) {
+        ticket_->setRotationX(between(-0.5, 0.5));
+        ticket_->setRotation(between(-1, 1));
+    }
+}
+
+void TicketDispenser::onTicketShown() {
+    particles_->burst(ticket_->position(), smallBurst);
+    Root::inst->sound_mgr->playSFX("magic");
+    if (tutorialSeen_) {
+        staying_ = clock_.delayCall(staySeconds, {this, &TicketDispenser::onTicketMissed});
+    } else {
+        dimming_->setVisible(true);
+        ticket_->showLesson();
+    }
+}
+
+void TicketDispenser::onTicketMissed() {
+    log("TORVALE_TicketMissed");
+    Root::inst->platform->trackEvent("torvale", "ticketMissed", -1);
+    clock_.tweenTo(ticket_, fadeOutSeconds).alpha(0).ease(Ease::CubicIn).onComplete({this, &TicketDispenser::putTicketAway});
+}
+
+/// Hidden, it lets touches through to the scene.
+void TicketDispenser::putTicketAway() {
+    catchable_ = false;
+    ticket_->setAlpha(0);
+    ticket_->setVisible(false);
+}
+
+void TicketDispenser::onTouch(TouchEvent& event) {
+    event.stopPropagation();
+    if (catchable_ && event.changed().phase == TouchPhase::Began)
+        catchTicket();
+}
+
+void TicketDispenser::catchTicket() {
+    catchable_ = false;
+    clock_.stopTweensOf(ticket_);
+    staying_.cancel();
+    ticket_->setAlpha(1);
+    particles_->burst(ticket_->position(), largeBurst);
+    clock_.tweenTo(ticket_, shrinkSeconds)
+        .scale(0)
+        .rotationY(8)
+        .ease(Ease::CubicIn)
+        .onComplete({this, &TicketDispenser::onTicketCaught});
+
+    Root::inst->sound_mgr->playSFX("cling");
+    ++ticketsFound;
+    ++TorvWrapper::betsAvailable;
+    log("TORVALE_TicketFound");
+    Root::inst->platform->trackEvent("torvale", "ticketFound", ticketsFound);
+    dimming_->setVisible(false);
+}
+
+void TicketDispenser::onTicketCaught() {
+    Root::inst->sound_mgr->playSFX("match3_shatter");
+    particles_->burst(ticket_->position(), largeBurst);
+    putTicketAway();
+
+    utils::LocalStorage& storage = *Root::inst->storage;
+    if (!std::exchange(tutorialSeen_, true)) {
+        storage.setTicketTutorialSeen(true);
+        ticket_->hideLesson();
+    }
+    if (!storage.ticketHintSeen()) {
+        storage.setTicketHintSeen(true);
+        Root::inst->torv->loadTicketFound();
+    }
+}
+
+} // namespace game::torv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/overlays/Dialog.hpp"
+
+namespace game::torv {
+
+/// Says what golden tickets are for, after the first has been caught.
+class TicketFoundOverlay : public overlays::Dialog {
+public:
+    explicit TicketFoundOverlay(Callback<> onContinue = {}, bool a_doFadeOut = true, double a_panelBGAlpha = 0.9);
+
+private:
+    void createContent() override;
+};
+
+} // namespace game::torv

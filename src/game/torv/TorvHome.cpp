@@ -1,0 +1,91 @@
+#include "game/torv/TorvHome.hpp"
+
+#include "game/Config.hpp"
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/torv/Login.hpp"
+#include "game/torv/Look.hpp"
+#include "game/torv/TorvWrapper.hpp"
+#include "game/utils/LocalStorage.hpp"
+#include "game/utils/log.hpp"
+
+namespace game::torv {
+namespace {
+
+constexpr const char* eventName = "torvale_home";
+constexpr const char* guestLead = "Convert your guest to regular account";
+constexpr const char* userLead = "Download the Glimmora Free Slots app";
+constexpr const char* promise = " and you can play all sorts of games in Glimmora like Slots, Bingo, Blackjack and much "
+                                "more. Customize your avatar, manage your charms and gems, and chat to your friends...";
+
+} // namespace
+
+void TorvHome::onAddedToStage() {
+    const auto download = look::addProductButton(this, margin, addWelcome() + margin, {this, &TorvHome::downloadApp},
+                                                 "<h3>Download App</h3><p>Glimmora Free Slots</p>",
+                                                 Config::BTN_TYPE_TORV_DOWNLOAD);
+    addTextButtons(download->bounds().bottom() + margin / 2);
+    trackScreenView(eventName);
+}
+
+double TorvHome::addWelcome() {
+    const double top = look::addBannerPage(this) + margin;
+    const auto title = look::addParagraph(this, margin, top, "Welcome to Glimmora!", look::goldenTitle(42));
+    const std::string lead = storage->loggedInAsGuest() ? guestLead : userLead;
+    const auto text = utils::DrawUtils::createSmalLabel(this, margin, title->bounds().bottom(), contentWid,
+                                                        lead + promise, 19 * scaleFactor);
+    text->setColor(Config::goldenTextColor);
+    return text->bounds().bottom();
+}
+
+void TorvHome::addTextButtons(double top) {
+    Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / 3);
+    const auto addRow = [&](const char* label, void (TorvHome::*action)(), double alpha) {
+        const double labelSize = std::min(0.7 * box.height, 32 * scaleFactor);
+        look::addButton(this, box, label, {this, action}, look::Presses::Many, labelSize)->setAlpha(alpha);
+        box.y = box.bottom() + margin / 2;
+    };
+    if (storage->loggedInAsGuest())
+        addRow("Register Account...", &TorvHome::openRegistration, 1);
+    if (torv->canLogIn())
+        addRow("Login", &TorvHome::openLogin, 0.85);
+    addRow("Back to menu", &TorvHome::loadMainMenu, 0.85);
+}
+
+void TorvHome::downloadApp() {
+    trackEvent(eventName, "downloadApp");
+    torv->downloadApp();
+}
+
+void TorvHome::openRegistration() {
+    trackEvent(eventName, "register");
+    Engine::ONLINE ? torv->loadRegister() : showOfflineMessage();
+}
+
+void TorvHome::openLogin() {
+    trackEvent(eventName, "login", Engine::ONLINE);
+    if (!Engine::ONLINE)
+        return showOfflineMessage();
+    if (!torv->canLogIn())
+        return rootInst->showAlert("Already logged in or trying to logged in");
+    log("TORVALE_QZHome_Login_clicked");
+    add<Login>(Callback<>{this, &TorvHome::onLoggedIn});
+}
+
+void TorvHome::onLoggedIn() {
+    torv->loggedIn = true;
+    log("TORVALE_QZHome_Login_sucess");
+    loadMainMenu();
+}
+
+void TorvHome::loadMainMenu() {
+    trackEvent(eventName, "loadMainMenu");
+    loadPageByID("mainMenu");
+}
+
+void TorvHome::cleanUp() {
+    MenuScreen::cleanUp();
+    removeChildren(true);
+}
+
+} // namespace game::torv

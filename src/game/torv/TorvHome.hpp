@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/screens/MenuScreen.hpp"
+
+namespace game::torv {
+
+/// The page that advertises the partner's product: its app, the registration and the login.
+class TorvHome : public screens::MenuScreen {
+private:
+    void onAddedToStage() override;
+    void cleanUp() override;
+
+    /// Gives the lower edge of the text.
+    double addWelcome();
+    void addTextButtons(double top);
+
+    void downloadApp();
+    void openRegistration();
+    void openLogin();
+    void onLoggedIn();
+    void loadMainMenu();
+};
+
+} // namespace game::torv

@@ -1,0 +1,257 @@
+// The partner session's account and login.
+
+#include "game/torv/TorvWrapper.hpp"
+
+#include "game/Engine.hpp"
+#include "game/Root.hpp"
+#include "game/native/AndroidTools.hpp"
+#include "game/platform/PlatformWrapper.hpp"
+#include "game/torv/Replies.hpp"
+#include "game/utils/ConnectionChecker.hpp"
+#include "game/utils/LocalStorage.hpp"
+#include "game/utils/log.hpp"
+#include "runtime/core/Lifecycle.hpp"
+#include "runtime/core/Settings.hpp"
+#include "runtime/motion/Timers.hpp"
+
+namespace game::torv {
+namespace {
+
+constexpr int requestTimeout = 18;
+constexpr int gameIDAfterLogin = 507;
+constexpr int gameIDAfterSilentLogin = 457;
+constexpr double silentRetrySeconds = 5;
+/// How long after an automatic login a daily reward is still waited for.
+constexpr double dailyRewardSeconds = 1.5;
+constexpr const char* waitText = "Contacting the server\nplease wait";
+
+void trackEvent(const std::string& eventName, const std::string& valueName) {
+    platform::PlatformWrapper::getInstance()->trackEvent(eventName, valueName, -1);
+}
+
+} // namespace
+
+std::string TorvWrapper::GUEST_DOMAIN() {
+    return Settings::current().get("partnerGuestDomain");
+}
+
+TorvWrapper::TorvWrapper(Root& root) : root_(root) {
+    findAccount();
+    startClient();
+    Lifecycle::current().activated.connect({this, &TorvWrapper::onActivated});
+}
+
+void TorvWrapper::findAccount() {
+    utils::LocalStorage& storage = *root_.storage;
+    const std::string sharedLogin = root_.androidTools ? root_.androidTools->loadSharedLogin() : "";
+    sharedLoginStored_ = !sharedLogin.empty();
+    trackEvent("torvale_sharedloginStored", sharedLoginStored_ ? "true" : "false");
+
+    credentialsCached_ = !storage.torvUsername.empty() && !storage.torvPassword.empty();
+    if (credentialsCached_) {
+        loggedInUser = storage.torvUsername;
+        loggedInPassword = storage.torvPassword;
+    } else if (const auto shared = replies::account(sharedLogin)) {
+        loggedInUser = shared->username;
+        loggedInPassword = shared->password;
+    } else if (std::exchange(sharedLoginStored_, false)) {
+        log("TorvWrapper | the shared credentials are unreadable");
+    }
+    torvale.secrets.remember(loggedInPassword);
+
+    authInfoStored = sharedLoginStored_ || credentialsCached_;
+    trackEvent("torvale_authInfoStored", authInfoStored ? "true" : "false");
+    if (authInfoStored && loggedInUser.find("@" + GUEST_DOMAIN()) != std::string::npos)
+        storage.setLoggedInAsGuest(true);
+}
+
+void TorvWrapper::startClient() {
+    const auto takePlayerVars = [this](const std::string& reply) { playerData = replies::playerData(reply); };
+    const auto claimLevelUp = [this] { torvale.claimLevelUp({this, &TorvWrapper::onLevelUpClaimed}); };
+    torvale.init(Torvale::LOGLEVEL_ALL, {.dailyReward = {this, &TorvWrapper::onDailyReward},
+                                         .charmReward = {this, &TorvWrapper::onCharmReward},
+                                         .playerVarsChanged = {this, takePlayerVars},
+                                         .levelUp = {this, claimLevelUp},
+                                         .peopleChanged = logAs("peopleChanged"),
+                                         .chat = logAs("chat"),
+                                         .requestTimeout = logAs("requestTimeout")});
+    torvale.setRequestTimeout(requestTimeout);
+}
+
+Torvale::Reply TorvWrapper::logAs(const std::string& name) {
+    return {this,
+            [this, name](const std::string& reply) { log("TorvWrapper | " + name + " " + torvale.secrets.hiddenIn(reply)); }};
+}
+
+bool TorvWrapper::checkTimeout(const std::string& reply, const std::string& kindWord) {
+    if (!reply.empty() && !replies::isJson(reply))
+        logAs("an error reply is not JSON:")(reply);
+    if (replies::error(reply) != "timeout")
+        return false;
+    root_.showAlert(kindWord + " connection timed out, please try again");
+    return true;
+}
+
+bool TorvWrapper::canLogIn() const {
+    return Engine::ONLINE && !loggedIn && !autoLoggingIn;
+}
+
+void TorvWrapper::autoLogin(Callback<> onFailed) {
+    autoLoggingIn = true;
+    onAutoLoginFailed_ = std::move(onFailed);
+    loginUser(loggedInUser, loggedInPassword);
+}
+
+void TorvWrapper::loginUser(const std::string& user, const std::string& password, Callback<> onSuccess) {
+    if (loggedIn)
+        return;
+    loggedInUser = user;
+    loggedInPassword = password;
+    onLoggedIn_ = std::move(onSuccess);
+    awaitingLogin_ = true;
+    sendLogin({this, &TorvWrapper::onLoginSuccess}, {this, &TorvWrapper::onLoginError});
+    root_.showSpinner(waitText);
+}
+
+void TorvWrapper::sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError) {
+    torvale.login(loggedInUser, torvale.getPasswordHash(loggedInPassword), ENV, std::move(onSuccess),
+                  std::move(onError), {this, &TorvWrapper::onDisconnected});
+}
+
+void TorvWrapper::setConnected(bool connected) {
+    loggedIn = connected;
+    disconnected = !connected;
+    if (connected)
+        retry_.cancel();
+    if (const auto& monitor = Engine::inst->connectionChecker)
+        monitor->showTorvLEDas(connected);
+}
+
+void TorvWrapper::saveAccount() {
+    root_.storage->saveTorvUser(loggedInUser, loggedInPassword);
+    credentialsCached_ = authInfoStored = true;
+}
+
+void TorvWrapper::onLoginSuccess() {
+    awaitingLogin_ = false;
+    onAutoLoginFailed_ = nullptr;
+    setConnected(true);
+    if (!credentialsCached_)
+        saveAccount();
+    if (root_.androidTools && !std::exchange(sharedLoginStored_, true))
+        root_.androidTools->saveSharedLogin(loggedInUser, loggedInPassword);
+
+    if (std::exchange(autoLoggingIn, false))
+        startTimeout(dailyRewardSeconds, {this, &TorvWrapper::onNoDailyReward});
+    else
+        root_.removeSpinner();
+    torvale.setGameID(gameIDAfterLogin);
+    requestCharms();
+    std::exchange(onLoggedIn_, nullptr)();
+}
+
+void TorvWrapper::onLoginError(const std::string& reply) {
+    awaitingLogin_ = false;
+    // Left set, it would take the player away from whatever is on the screen at some later silent login.
+    onShowDailyReward = nullptr;
+    root_.removeSpinner();
+    if (!checkTimeout(reply, "Login "))
+        alertLoginError(reply);
+    std::exchange(onAutoLoginFailed_, nullptr)();
+}
+
+void TorvWrapper::alertLoginError(const std::string& reply) {
+    const auto error = replies::error(reply);
+    if (error && error->find("Login credentials") != std::string::npos) {
+        root_.showAlert("Wrong email or password, please try again");
+        trackEvent("torvale_login", "loginFail_invalidAuth");
+    } else {
+        root_.showAlert(error ? torvale.secrets.hiddenIn(*error) : "Login error:\n" + torvale.secrets.hiddenIn(reply));
+    }
+}
+
+void TorvWrapper::onDailyReward(const std::string& reply) {
+    dailyWin = replies::amountIn(reply, "totalWon");
+    day = replies::amountIn(reply, "day");
+    if (playerData && playerData->coins == 0)
+        playerData->coins = dailyWin;
+    std::exchange(onShowDailyReward, nullptr)(dailyWin > 0);
+}
+
+void TorvWrapper::onNoDailyReward() {
+    // The spinner goes first: it stops every tween as it leaves, and would stop those of the next screen.
+    root_.removeSpinner();
+    std::exchange(onShowDailyReward, nullptr)(false);
+}
+
+void TorvWrapper::registerUser(const std::string& characterName, const std::string& email, const std::string& password,
+                               unsigned yearOfBirth, Callback<> onSuccess) {
+    const auto onRegistered = [this, email, password, onSuccess] {
+        // From now on a silent login, which saves its account, must use this one and not the guest's.
+        loggedInUser = email;
+        loggedInPassword = password;
+        playingAsGuest = false;
+        root_.storage->setLoggedInAsGuest(false);
+        setConnected(true);
+        saveAccount();
+        root_.removeSpinner();
+        onSuccess();
+    };
+    torvale.registerUser(characterName, email, password, 1, 1, static_cast<int>(yearOfBirth), ENV, {this, onRegistered},
+                         {this, &TorvWrapper::onRegisterError});
+    root_.showSpinner(waitText);
+}
+
+void TorvWrapper::onRegisterError(const std::string& reply) {
+    root_.removeSpinner();
+    if (checkTimeout(reply, "Registration"))
+        return;
+    root_.showAlert("registration error:\n" + torvale.secrets.hiddenIn(reply));
+    trackEvent("torvale_register", "registerFail");
+}
+
+void TorvWrapper::logOut() {
+    const auto onLoggedOut = [this](const std::string& reply) {
+        logAs("logoutSuccess")(reply);
+        setConnected(false);
+    };
+    torvale.logout({this, onLoggedOut}, logAs("logoutError"));
+}
+
+void TorvWrapper::onDisconnected() {
+    setConnected(false);
+    if (authInfoStored && !Lifecycle::current().suspended())
+        silentLogin();
+}
+
+void TorvWrapper::onActivated() {
+    if (authInfoStored && disconnected)
+        silentLogin();
+}
+
+void TorvWrapper::silentLogin() {
+    retry_.cancel();
+    // The reply to a login behind the spinner must reach its own handlers, or the spinner would never go.
+    if (awaitingLogin_)
+        return retrySilentLogin();
+    autoLoggingIn = true;
+    if (!Engine::ONLINE || Lifecycle::current().suspended())
+        return retrySilentLogin();
+    sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::retrySilentLogin});
+}
+
+void TorvWrapper::retrySilentLogin() {
+    retry_.cancel();
+    if (disconnected)
+        retry_ = startTimeout(silentRetrySeconds, {this, &TorvWrapper::silentLogin});
+}
+
+void TorvWrapper::onSilentLoginSuccess() {
+    setConnected(true);
+    saveAccount();
+    torvale.setGameID(gameIDAfterSilentLogin);
+    requestCharms();
+    autoLoggingIn = false;
+}
+
+} // namespace game::torv

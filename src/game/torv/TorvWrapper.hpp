@@ -1,0 +1,151 @@
+#pragma once
+
+#include "game/torv/Torvale.hpp"
+#include "game/torv/vo/PlayerData.hpp"
+#include "game/torv/vo/RewardCharmVO.hpp"
+
+#include <optional>
+
+namespace game::torv {
+
+/// The partner session: the login, the account's data and charms, and the bet in progress. The hub has one while the
+/// partner edition is on, and the edition's screens read its fields.
+class TorvWrapper : public Owner {
+public:
+    using CharmRef = std::shared_ptr<vo::CharmVO>;
+    using RewardRef = std::shared_ptr<vo::RewardCharmVO>;
+
+    static constexpr const char* ENV = "mobile_hidden";
+    /// In bet steps.
+    static constexpr unsigned minBet = 1;
+    static constexpr unsigned maxBet = 60;
+    /// The coins of a step, and the lines of a spin.
+    static constexpr unsigned betMultiplier = 50;
+
+    /// The domain in the names of guest accounts.
+    static std::string GUEST_DOMAIN();
+    /// The golden tickets in hand. They are not stored.
+    static inline unsigned& betsAvailable = perGame<unsigned>();
+
+    /// Throws `std::runtime_error` when the partner's extension is not installed.
+    explicit TorvWrapper(Root& root);
+
+    Torvale torvale;
+
+    // The login, in TorvWrapper.cpp.
+
+    bool loggedIn = false;
+    /// An automatic or a silent login is under way.
+    bool autoLoggingIn = false;
+    /// An account is known, from the store or from another of the maker's apps.
+    bool authInfoStored = false;
+    /// The connection was lost and is not back yet.
+    bool disconnected = false;
+    /// The account of the last attempt. Never log the password.
+    std::string loggedInUser;
+    std::string loggedInPassword;
+    bool playingAsGuest = true;
+    std::string guestGender;
+
+    /// Called at most once, with whether the next daily reward has coins.
+    Callback<bool> onShowDailyReward;
+    unsigned day = 0;
+    unsigned dailyWin = 0;
+
+    /// Logs in with the known account. `onFailed` is called when the alert of a failure is up.
+    void autoLogin(Callback<> onFailed = {});
+    /// Does nothing while logged in.
+    void loginUser(const std::string& user, const std::string& password, Callback<> onSuccess = {});
+    void registerUser(const std::string& characterName, const std::string& email, const std::string& password,
+                      unsigned yearOfBirth, Callback<> onSuccess);
+    void logOut();
+    /// Online, and neither logged in nor about to be.
+    bool canLogIn() const;
+
+    // The account and its bets, in TorvWrapperBets.cpp.
+
+    std::optional<vo::PlayerData> playerData;
+    /// Zeros until the service has sent the player's data.
+    vo::PlayerData player() const { return playerData.value_or(vo::PlayerData{}); }
+
+    std::vector<CharmRef> charms_arr;
+    std::map<unsigned, CharmRef> charms_dic;
+
+    unsigned spinBetWinning = 0;
+    /// The bank less the bet. The screens add the winnings to it as they show them.
+    unsigned coinTotalBeforeCharmsWon = 0;
+    /// None before the first bet, and once the header has shown them.
+    std::optional<std::vector<RewardRef>> rewardCharms_arr;
+    std::map<unsigned, RewardRef> rewardCharms_dic;
+
+    unsigned levelUpCoinsEarned = 0;
+    /// A level-up waits to be shown after the next result.
+    bool showLevelUp = false;
+
+    void refreshCharmsInfo(Callback<> onDone = {});
+    /// Plays three spins that share `amount` steps, and then calls one of the two. Without `onSuccess` it goes on
+    /// with the bet in progress.
+    void placeBet(unsigned amount, Callback<> onSuccess = {}, Callback<> onError = {});
+    /// What is left in the bank after paying that much; never less than nothing.
+    unsigned bankAfter(unsigned cost) const;
+
+    // Ways to the edition's screens, in TorvWrapperScreens.cpp. The overlays go on top of everything.
+
+    void downloadApp();
+    void onLoginSucces();
+    void loadMainMenu();
+    void loadRegister();
+    void loadTicketFound();
+    void loadOutOfCharms();
+    void loadLevelUp();
+    void loadSpendWinnings();
+    void loadGameOver();
+
+private:
+    void findAccount();
+    void startClient();
+    /// A handler that only writes the reply to the log.
+    Torvale::Reply logAs(const std::string& name);
+    /// Alerts the player if the reply is a time-out.
+    bool checkTimeout(const std::string& reply, const std::string& kindWord);
+
+    void sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError);
+    void setConnected(bool connected);
+    void saveAccount();
+    void onLoginSuccess();
+    void onLoginError(const std::string& reply);
+    void alertLoginError(const std::string& reply);
+    void onRegisterError(const std::string& reply);
+    void onDailyReward(const std::string& reply);
+    void onNoDailyReward();
+
+    void onDisconnected();
+    void onActivated();
+    void silentLogin();
+    void retrySilentLogin();
+    void onSilentLoginSuccess();
+
+    void requestCharms();
+    void onCharms(const std::string& reply);
+    void onSpinSuccess(const std::string& reply);
+    void onSpinError(const std::string& reply);
+    void onCharmReward(const std::string& reply);
+    void onLevelUpClaimed(const std::string& reply);
+
+    Root& root_;
+    bool credentialsCached_ = false;
+    bool sharedLoginStored_ = false;
+    /// A login behind the spinner has not been answered yet.
+    bool awaitingLogin_ = false;
+    Callback<> onLoggedIn_;
+    Callback<> onAutoLoginFailed_;
+    Handle retry_;
+
+    Callback<> onCharmsRefreshed_;
+    unsigned betAmount_ = 0;
+    unsigned spinsDone_ = 0;
+    Callback<> onBetSuccess_;
+    Callback<> onBetError_;
+};
+
+} // namespace game::torv

@@ -1,0 +1,90 @@
+// The partner session's charms, bets and level-ups.
+
+#include "game/Root.hpp"
+#include "game/torv/Replies.hpp"
+#include "game/torv/TorvWrapper.hpp"
+
+namespace game::torv {
+namespace {
+
+constexpr unsigned spinsPerBet = 3;
+
+} // namespace
+
+void TorvWrapper::refreshCharmsInfo(Callback<> onDone) {
+    onCharmsRefreshed_ = std::move(onDone);
+    requestCharms();
+}
+
+void TorvWrapper::requestCharms() {
+    torvale.getCharms({this, &TorvWrapper::onCharms});
+}
+
+void TorvWrapper::onCharms(const std::string& reply) {
+    const auto charms = replies::charms(reply);
+    charms_arr.clear();
+    charms_dic.clear();
+    for (const vo::CharmVO& charm : charms)
+        charms_dic[charm.uid] = charms_arr.emplace_back(std::make_shared<vo::CharmVO>(charm));
+    onCharmsRefreshed_();
+}
+
+unsigned TorvWrapper::bankAfter(unsigned cost) const {
+    const unsigned coins = player().coins;
+    return coins - std::min(coins, cost);
+}
+
+void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onError) {
+    // Every spin must bet at least a coin a line.
+    betAmount_ = amount < spinsPerBet ? 1 + spinsPerBet : amount;
+    if (onSuccess) {
+        spinBetWinning = 0;
+        coinTotalBeforeCharmsWon = bankAfter(betAmount_ * betMultiplier);
+        rewardCharms_arr.emplace();
+        rewardCharms_dic.clear();
+        spinsDone_ = 0;
+        onBetSuccess_ = std::move(onSuccess);
+        onBetError_ = std::move(onError);
+    }
+    torvale.spin(betMultiplier, static_cast<int>(betAmount_ / spinsPerBet), {this, &TorvWrapper::onSpinSuccess},
+                 {this, &TorvWrapper::onSpinError});
+}
+
+void TorvWrapper::onSpinSuccess(const std::string& reply) {
+    spinBetWinning += replies::amountIn(reply, "totalCoinsWon");
+    if (++spinsDone_ < spinsPerBet)
+        return placeBet(betAmount_);
+    onBetError_ = nullptr;
+    std::exchange(onBetSuccess_, nullptr)();
+}
+
+void TorvWrapper::onSpinError(const std::string& reply) {
+    if (!checkTimeout(reply, "Betting"))
+        root_.showAlert("Sorry, there was a problem with your bet please try changing the amount and try again");
+    // The bet is over, even if the spin that timed out is answered after all.
+    spinsDone_ = spinsPerBet;
+    onBetSuccess_ = nullptr;
+    std::exchange(onBetError_, nullptr)();
+}
+
+void TorvWrapper::onCharmReward(const std::string& reply) {
+    if (reply.empty())
+        return;
+    const auto rewards = replies::charmRewards(reply);
+    if (!rewards || !rewardCharms_arr)
+        return logAs("dropped a charmReward:")(reply);
+    for (const vo::RewardCharmVO& paid : *rewards) {
+        RewardRef& total = rewardCharms_dic[paid.uid];
+        if (!total)
+            total = rewardCharms_arr->emplace_back(std::make_shared<vo::RewardCharmVO>(vo::RewardCharmVO{paid.uid}));
+        total->reward += paid.reward;
+        total->usedPerc = paid.usedPerc;
+    }
+}
+
+void TorvWrapper::onLevelUpClaimed(const std::string& reply) {
+    levelUpCoinsEarned = replies::amountIn(reply, "coinsEarned");
+    showLevelUp = true;
+}
+
+} // namespace game::torv
