@@ -16,6 +16,12 @@ std::vector<ArtSet> artSets() {
              {
                  {"Glade"},
                  {"Apothecary"},
+                 {"TreeHouse"},
+                 {"Attic"},
+                 {"RuinedChapel"},
+                 {"Library"},
+                 {"Harbour"},
+                 {"ShipCabin"},
                  {"Cove"},
                  {"CrystalCave"},
                  {"SnowyPass"},

@@ -1,0 +1,349 @@
+#include "art/scenes/kit/Cordage.hpp"
+#include "art/scenes/kit/Curios.hpp"
+#include "art/scenes/kit/Kit.hpp"
+
+namespace art::scenes {
+namespace {
+
+// The room is built around the foot of its gable, with z running towards the eye as it falls.
+constexpr Vec3 gableFoot{0.35, 0, 5.1};
+constexpr float roomYaw = -0.16F, ridge = 4.1F, eaves = 2.6F, knee = 0.75F;
+constexpr Vec3 window{0, 2.3, 0};
+constexpr float windowRadius = 0.56F;
+constexpr Material rafter = paintedWood(0x6c4c36);
+constexpr Material rose = cloth(0xc87c84), linen = cloth(0xe0d0b4);
+constexpr Stock oddments{.books = 1, .bottles = 0.25F, .crockery = 0.6F, .plates = 0.4F, .gaps = 0.8F};
+
+void setLight(Stage& stage) {
+    stage.camera = {.height = 2.1F, .horizon = 560, .focal = 1230};
+    stage.air = {.sunDirection{0.3, 0.86, 0.92},
+                 .roomDepth = 5.7F,
+                 .ambient = 0.6F,
+                 .bounceReach = 0.8F,
+                 .fogStart = 6,
+                 .fogRate = 0.05F,
+                 .shafts = 3.6F,
+                 .shaftStart = 2.9F,
+                 .shaftEnd = 4.85F,
+                 .moon{715, 480, 40},
+                 .playDepth = 5.4F,
+                 .brightness = 0.92F,
+                 .crookedness = 0.04F};
+    stage.fillLight({-0.1, 1.15, 2.9}, stage.mood.sun * 0.09F + 0.04F);
+    stage.fillLight({0.3, 2.3, 4.4}, stage.mood.skyLight * 0.6F + stage.mood.sun * 0.03F);
+    stage.fillLight({0.2, 1.6, 1.4}, rgb(0xa8b8f0) * 0.26F);
+}
+
+Vec3 sprigged(Vec3 at, Vec3 colour) {
+    const float stripe = std::sin(at.x * 44);
+    const float sprig = stripe + std::sin(at.y * 40) + noise(at * 60) * 0.6F;
+    return sprig > 1.85F ? rgb(0xa84858) : stripe < -0.6F ? rgb(0xd8c4a4) : colour;
+}
+
+void gable(Stage& stage) {
+    const Opening round = [](float x, float y) { return std::hypot(x, y - window.y) < windowRadius + 0.08F; };
+    masonry(stage, {-eaves, 0}, {eaves, ridge}, 0.105F, brick.coloured(rgb(0xa07058)), round);
+    sheet(stage, 120, 1, plaster.coloured(rgb(0xc89890)).patterned(sprigged), [](float u, float v) {
+        const float x = (u * 2 - 1) * eaves;
+        return Vec3{x, v * (1.1F + std::abs(x) * 0.4F + fractal({x * 3, 0, 0}) * 0.7F), -0.125};
+    });
+    for (int i = 0; i < 28; ++i) {
+        const auto local = stage.move(window, {.roll = i * pi / 14});
+        box(stage, {windowRadius + 0.1F, 0, -0.02}, {0.19, 0.14, 0.28}, brick.coloured(rgb(0xb88c68)).withoutItems(), 0.02F, 0.006F);
+    }
+    const Material bar = darkWood.withoutItems();
+    hoop(stage, window + towardsEye * 0.1F, windowRadius, 0.04F, bar, towardsEye);
+    hoop(stage, window, 0.18F, 0.018F, bar, towardsEye);
+    for (int i = 0; i < 8; ++i) {
+        const auto local = stage.move(window, {.roll = i * pi / 4});
+        box(stage, {0.38, 0, 0}, {0.4, 0.028, 0.03}, bar);
+    }
+    box(stage, {0, 1.56, -0.22}, {1.3, 0.06, 0.3}, oak);
+    pottedPlant(stage, {-0.52, 1.59, -0.26}, 0.14F);
+    stage.nook({0.3, 1.59, -0.28});
+    curtain(stage, {-0.9, 3.05, -0.24}, 0.6F, 1.6F, linen.glowing(0.05F), -1);
+    curtain(stage, {0.3, 3.05, -0.24}, 0.6F, 1.6F, linen.glowing(0.05F), 1);
+    tube(stage, {{-0.95, 3.05, -0.26}, {0.95, 3.05, -0.26}}, 0.015F, 0.015F, brass);
+}
+
+void timbers(Stage& stage) {
+    planks(stage, {0, -0.03, -2}, {eaves * 2, 0.06, 4.2}, 0, 28, paintedWood(0x8c6848));
+    const float pitch = std::atan2(ridge - knee, eaves), run = std::hypot(ridge - knee, eaves);
+    for (const float side : {-1, 1}) {
+        {
+            const auto slope = stage.move({side * eaves / 2, (ridge + knee) / 2 + 0.1F, -2}, {.roll = -side * pitch});
+            planks(stage, {}, {run + 0.3F, 0.05, 4.4}, 0, 24, oak);
+        }
+        box(stage, {side * eaves, knee / 2, -2}, {0.1, knee + 0.3F, 4.2}, plaster);
+        for (float z = -0.2F; z > -3; z -= 0.62F)
+            beam(stage, {side * eaves, knee - 0.05F, z}, {0, ridge - 0.05F, z}, 0.13F, rafter);
+        tube(stage, {{side * 1.5F, 2.1, -1.44}, {side * 1.15F, 2.75, -1.44}, {side * 0.5F, 3.03, -1.44}}, 0.06F, 0.06F,
+             rafter, 0.1F);
+        cobweb(stage, {side * 0.1F, 3.17, -1.5}, {side * 0.4F, 0, 0}, {0, 0.4, 0});
+    }
+    beam(stage, {-0.9, 3.08, -1.44}, {0.9, 3.08, -1.44}, 0.15F, rafter);
+    beam(stage, {0, 3.1, -1.44}, {0, ridge, -1.44}, 0.12F, rafter);
+    for (const float x : {-0.3F, 0.45F})
+        stage.nook({x, 3.16, -1.5});
+    stage.nook({0.55, 3, -1.53}, Rest::Hanging);
+    lantern(stage, {-1.2, 1.62, -1.5}, 0.26F, 0.6F, 0.3F);
+}
+
+/// A pleated paper lantern left over from some party.
+void paperShade(Stage& stage, Vec3 centre, float radius, unsigned colour) {
+    const auto pleats = [](Vec3 at, Vec3 own) { return own * (0.8F + 0.2F * std::sin(at.y * 260)); };
+    blob(stage, centre, Vec3{1, 0.85, 1} * radius, cloth(colour).patterned(pleats).glowing(0.3F).withoutItems(), 0, 12);
+    cylinder(stage, centre - up * (radius * 0.9F), radius * 0.35F, radius * 1.8F, darkWood.withoutItems());
+    tube(stage, {centre, centre + up * 1.2F}, 0.004F, 0.004F, twine);
+    tube(stage, {centre - up * radius, centre - up * (radius * 1.7F)}, 0.004F, 0.014F, rose.withoutItems());
+}
+
+Vec3 hatBox(Stage& stage, Vec3 base, float radius, unsigned colour) {
+    const Material card{Surface::Plain, rgb(colour)};
+    const auto stripes = [](Vec3 at, Vec3 own) {
+        return std::sin(std::atan2(at.z, at.x) * 18) > 0 ? own : rgb(0xdcccb0);
+    };
+    cylinder(stage, base, radius, radius * 0.9F, card.patterned(stripes));
+    cylinder(stage, base + up * (radius * 0.8F), radius * 1.05F, radius * 0.22F, card);
+    return base + up * (radius * 1.02F);
+}
+
+Vec3 valise(Stage& stage, Vec3 base, Vec3 size, float yaw, unsigned colour) {
+    stage.shows("Suitcase");
+    stage.shows("Briefcase");
+    const auto local = stage.move(base + up * (size.y / 2), {yaw});
+    box(stage, {}, size, {Surface::Plain, rgb(colour)}, 0.03F);
+    box(stage, up * (size.y * 0.15F), {size.x + 0.006F, 0.012, size.z + 0.006F}, darkWood);
+    for (const float x : {-0.3F, 0.3F}) {
+        box(stage, {x * size.x, 0, 0}, {0.04, size.y + 0.01F, size.z + 0.01F}, darkWood);
+        box(stage, {x * size.x, 0.02, -size.z / 2}, {0.05, 0.04, 0.025}, brass);
+    }
+    hoop(stage, {0, 0, -size.z / 2}, 0.05F, 0.01F, darkWood, {0, 1, -0.6});
+    return base + up * size.y;
+}
+
+void openTrunk(Stage& stage) {
+    const auto local = stage.move({-0.08, 0, -1.85}, {0.34F});
+    const Material shell = paintedWood(0x4c7470);
+    stage.shows("Treasure Chest");
+    for (const float side : {-1, 1}) {
+        planks(stage, {0, 0.24, side * 0.27F}, {1, 0.48, 0.04}, 1, 3, shell);
+        planks(stage, {side * 0.49F, 0.24, 0}, {0.04, 0.48, 0.54}, 1, 3, shell);
+        box(stage, {0, 0.48, side * 0.27F}, {1.04, 0.035, 0.06}, brass);
+        box(stage, {side * 0.49F, 0.48, 0}, {0.06, 0.035, 0.56}, brass);
+        for (const float x : {side * 0.25F, side * 0.49F}) {
+            box(stage, {x, 0.24, -0.285}, {0.06, 0.48, 0.03}, darkWood);
+            for (int i = 0; i < 5; ++i)
+                blob(stage, {x, 0.06F + i * 0.09F, -0.3}, 0.011F, brass, 0, 3);
+        }
+    }
+    box(stage, {0, 0.38, -0.29}, {0.1, 0.12, 0.03}, brass);
+    blob(stage, up * 0.38F, {0.48, 0.12, 0.26}, linen, 0.5F, 12);
+    drapedCloth(
+        stage,
+        {{-0.26, 0.48, 0.15}, {-0.28, 0.53, -0.27}, {-0.3, 0.3, -0.36}, {-0.34, 0.05, -0.42}, {-0.4, 0.04, -0.7}},
+        {0.34, 0, 0}, rose);
+    openBook(stage, {0.15, 0.55, -0.06}, 0.46F, {.yaw = -0.25F, .pitch = -0.3F});
+    const auto lid = stage.move({0, 0.49, 0.29}, {.pitch = 0.75F});
+    box(stage, {0, 0.27, 0.04}, {1, 0.54, 0.04}, cloth(0x884858).withoutItems());
+for (int i = 0; i < 21; ++i)
+blob(stage, {(i % 7 - 3) * 0.135F, 0.11F + i / 7 * 0.16F, 0.025}, {0.085, 0.1, 0.02}, cloth(0x985060).withoutItems());
+    for (const float side : {-1, 1}) {
+        box(stage, {side * 0.5F, 0.27, 0}, {0.04, 0.56, 0.12}, shell);
+        box(stage, {0, 0.27F + side * 0.27F, 0}, {1.04, 0.04, 0.12}, shell);
+    }
+    note(stage, {-0.25, 0.45, -0.01}, 0.16F, 0.22F, {.roll = 0.2F});
+    framedLandscape(stage, {0.2, 0.22, -0.015}, 0.22F, 0.17F, {.roll = -0.1F});
+}
+
+void dressForm(Stage& stage, Vec3 base) {
+    const auto local = stage.move(base);
+    stage.shows("Dress");
+    lathe(stage, {}, 1, {{0.2, 0}, {0.04, 0.07}, {0.025, 0.5}, {0.025, 1.6}, {0.045, 1.66}, {0, 1.7}}, darkWood);
+    sheet(stage, 32, 20, linen.withoutItems(), [](float u, float v) {
+        const Vec3 section = along(
+            {{0.12, 1.02, 0}, {0.115, 1.12, 0}, {0.175, 1.32, 0}, {0.19, 1.46, 0}, {0.06, 1.53, 0}, {0.04, 1.6, 0}}, v);
+        return around(2 * pi * u) * Vec3{1, 1, 0.75} * section.x + up * section.y;
+    });
+    for (int tier = 0; tier < 4; ++tier)
+        sheet(stage, 120, 6, (tier == 3 ? linen : rose).withoutItems(), [&](float u, float v) {
+            const float fall = tier * 0.22F + v * 0.28F;
+            const float radius =
+                0.11F + 0.3F * std::sqrt(fall) * (0.85F + 0.15F * v) + 0.02F * v * std::sin(u * 36 * pi);
+            return around(2 * pi * u) * radius + up * (1.08F - fall);
+        });
+    hoop(stage, up * 1.08F, 0.115F, 0.025F, cloth(0x883848));
+    for (int i = 0; i < 5; ++i)
+        blob(stage, {0, 1.15F + i * 0.06F, -0.095F - std::min(i, 3) * 0.014F}, 0.011F, brass, 0, 3);
+}
+
+void rockingHorse(Stage& stage, Vec3 base, float yaw) {
+    for (const char* name : {"Horse", "Carousel Horse", "Donkey", "Zebra"})
+        stage.shows(name);
+    const auto local = stage.move(base, {yaw}, 0.74F);
+    const auto dapples = [](Vec3 at, Vec3 own) { return own * (0.55F + 0.45F * ramp(0.7F, 0.55F, noise(at * 32))); };
+    const Material coat = china.coloured(rgb(0xf8e8d0)).patterned(dapples).withoutItems(),
+                   red = paintedWood(0xa83c38).withoutItems();
+    blob(stage, up * 0.52F, {0.29, 0.125, 0.11}, coat, 0, 12);
+    tube(stage, {{-0.16, 0.52, 0}, {-0.26, 0.68, 0}, {-0.3, 0.83, 0}}, 0.105F, 0.055F, coat);
+    blob(stage, {-0.32, 0.83, 0}, {0.075, 0.068, 0.056}, coat);
+    tube(stage, {{-0.33, 0.83, 0}, {-0.45, 0.73, 0}}, 0.058F, 0.038F, coat);
+    blob(stage, {-0.45, 0.73, 0}, 0.041F, coat);
+    hoop(stage, {-0.42, 0.755, 0}, 0.046F, 0.007F, red, {1, 0.85, 0});
+    blob(stage, {0.02, 0.58, 0}, {0.12, 0.085, 0.12}, red);
+    for (const float z : {-1, 1}) {
+        tube(stage, slackLine({-0.56, 0.17, z * 0.14F}, {0.56, 0.17, z * 0.14F}, 0.14F), 0.026F, 0.026F, red);
+        for (const float x : {-1, 1})
+            tube(stage, {{x * 0.17F, 0.52, z * 0.05F}, {x * 0.28F, 0.3, z * 0.1F}, {x * 0.34F, 0.08, z * 0.14F}}, 0.06F,
+                 0.022F, coat);
+        blob(stage, {-0.355, 0.84, z * 0.05F}, 0.011F, iron, 0, 4);
+        tube(stage, {{-0.29, 0.87, z * 0.03F}, {-0.3, 0.96, z * 0.04F}}, 0.02F, 0.003F, coat);
+        tube(stage, slackLine({-0.42, 0.74, z * 0.05F}, {-0.06, 0.65, z * 0.07F}, 0.06F), 0.006F, 0.006F, red);
+    }
+    for (int i = 0; i < 22; ++i) {
+        const Vec3 root = mix({-0.27, 0.89, 0}, {-0.11, 0.65, 0}, i / 21.0F), stray = around(i * 2.4F) * 0.04F;
+        tube(stage, {root, root + Vec3{0.04, 0, -0.03}, root + Vec3{0.04, -0.08, -0.06}}, 0.013F, 0.005F, darkWood);
+        tube(stage, {{0.27, 0.56, 0}, Vec3{0.37, 0.55, 0} + stray * 0.4F, Vec3{0.42, 0.3, 0} + stray}, 0.01F, 0.005F,
+             darkWood);
+    }
+}
+
+void dollsHouse(Stage& stage, Vec3 base) {
+    const auto local = stage.move(base, {0.35F}, 0.24F);
+    slab(stage, {0, 0, 0.6}, {{-1, 0}, {1, 0}, {1, 1.8}, {0, 2.7}, {-1, 1.8}}, 1.2F, plaster.withoutItems());
+    roof(stage, {0, 2.8, -0.15}, 1.25F, 1.1F, 1.5F, roofTile.withoutItems(), 0.3F);
+    for (const Vec3 at : {Vec3{-0.5, 1.35, -0.02}, Vec3{0.5, 1.35, -0.02}, Vec3{0.5, 0.55, -0.02}})
+        shutteredWindow(stage, at, 0.4F, 0.5F, paintedWood(0x4c7470), 0);
+    roundWindow(stage, {0, 2.1, -0.02}, 0.2F, 0);
+    door(stage, {-0.45, 0, 0}, 0.45F, 0.8F, paintedWood(0xa84858));
+}
+
+void gramophone(Stage& stage, Vec3 base) {
+    const auto local = stage.move(base);
+    stage.shows("Megaphone");
+    box(stage, up * 0.06F, {0.28, 0.12, 0.28}, paintedWood(0x7c442c).withoutItems());
+    cylinder(stage, up * 0.12F, 0.12F, 0.012F, iron.withoutItems());
+    tube(stage, {{0.03, 0.14, -0.04}, {0.13, 0.18, 0.1}, {0.14, 0.28, 0.1}, {0.08, 0.35, 0.06}}, 0.012F, 0.024F, brass);
+    const auto horn = stage.move({0.09, 0.34, 0.07}, {.yaw = 0.75F, .roll = 1.1F});
+    sheet(stage, 60, 10, brass.withoutItems(), [](float u, float v) {
+        return around(2 * pi * u) * (0.022F + 0.17F * v * v * v * (1 + 0.1F * std::abs(std::sin(u * 10 * pi)))) +
+               up * (v * 0.3F);
+    });
+}
+
+void birdcage(Stage& stage, Vec3 base, float height) {
+    const auto local = stage.move(base, {}, height);
+    cylinder(stage, {}, 0.33F, 0.06F, brass.withoutItems());
+    hoop(stage, up * 0.6F, 0.31F, 0.012F, brass);
+    for (int i = 0; i < 18; ++i) {
+        const Vec3 out = around(i * pi / 9) * 0.31F;
+        tube(stage, {out, out + up * 0.35F, out + up * 0.65F, out * 0.65F + up * 0.9F, up}, 0.008F, 0.008F, brass);
+    }
+    chain(stage, up, up * 2.2F, 0.08F);
+}
+
+void lumber(Stage& stage) {
+    drawers(stage, {-1.3, 0, -0.5}, {1.1, 0.95, 0.5}, 2, 3, paintedWood(0x94907c));
+    dollsHouse(stage, {-1.3, 0.95, -0.65});
+    bookcase(stage, {0.05, 0, -0.34}, {1.3, 1.2, 0.3}, 3, oddments);
+    candle(stage, bookPile(stage, {-0.35, 1.22, -0.38}, 2, 0.22F), 0.08F, 0.08F);
+    dressForm(stage, {1.05, 0, -0.85});
+    birdcage(stage, {1.32, 1.55, -1.5}, 0.4F);
+    stage.nook(hatBox(stage, hatBox(stage, barrel(stage, {1.65, 0, -1.1}, 0.75F), 0.22F, 0xb06870), 0.16F, 0x648480));
+
+    framedLandscape(stage, {-0.92, 0.02, -1.15}, 0.5F, 0.68F, {.yaw = 0.3F, .pitch = 0.2F});
+
+    wingChair(stage, {-1.25, 0, -1.75}, 0.75F, cloth(0x74847c));
+    plumpCushion(stage, {-1.36, 0.66, -1.64}, 0.36F, rose, {.yaw = 0.75F, .pitch = -1.1F});
+    table(stage, {1.22, 0, -1.85}, {0.7, 0.62, 0.55});
+    gramophone(stage, {1.3, 0.62, -1.8});
+    candlestick(stage, {0.98, 0.62, -1.7}, 0.26F, 0.16F);
+    rockingHorse(stage, {0.88, 0, -2.6}, -0.15F);
+    borderedRug(stage, {0.2, 0, -2.3}, 1.7F, 1.3F, 0.3F, rgb(0x985058), rgb(0x586c68));
+
+    const Vec3 lowest = valise(stage, {-0.62, 0, -2.72}, {0.62, 0.18, 0.42}, 0.4F, 0x885834);
+    stage.nook(valise(stage, lowest, {0.48, 0.15, 0.33}, 0.1F, 0x5c7078));
+    stage.nook(hatBox(stage, {0.62, 0, -1.5}, 0.19F, 0xc09858));
+    lantern(stage, {-0.2, 0.02, -2.72}, 0.22F, 0, 0.12F);
+    stage.nook(bookPile(stage, {0.42, 0.02, -2.2}, 3, 0.24F));
+    for (int i = 0; i < 6; ++i)
+        note(stage, Vec3{0.15, 0.04F + i * 0.002F, -2.5} + around(i * 2.4F) * (0.09F + i * 0.03F), 0.11F, 0.15F,
+             {.yaw = i * 1.3F, .pitch = pi / 2});
+    wallShelf(stage, {-1.35, 1.85, -0.28}, 0.7F, 0.26F, oddments, 0.24F);
+}
+
+/// What has been put away overhead, on boards slung from the rafters.
+void rafterStore(Stage& stage) {
+    for (const float side : {-1, 1}) {
+        const Vec3 shelf{side * 1.05F, side > 0 ? 2.42F : 2.5F, -2.1};
+        planks(stage, shelf - up * 0.025F, {0.95, 0.05, 0.3}, 2, 2, paleWood);
+        for (const float x : {-0.42F, 0.36F}) {
+const Vec3 end = shelf + Vec3{side * x, 0, -0.15};
+laidRope(stage, {end - up * 0.06F, end + up * 1.2F}, 0.011F);
+}
+        stage.nook(shelf - Vec3{side * 0.27F, 0, 0.1});
+        if (side > 0)
+            hatBox(stage, hatBox(stage, shelf + Vec3{0.05, 0, 0}, 0.14F, 0x648480), 0.1F, 0xc08088);
+        else
+            crock(stage, bookPile(stage, shelf - Vec3{0.03, 0, 0}, 3, 0.24F), 0.15F);
+        for (int i = 0; i < 4; ++i)
+            herbs(stage, shelf + Vec3{side * (i * 0.13F - 0.05F), -0.05, -0.1}, 0.2F + i % 2 * 0.05F,
+                  rgb(i % 2 ? 0xd87888 : 0xe0b878));
+    }
+    drapedCloth(stage, {{-0.45, 3.17, -1.36}, {-0.45, 3.18, -1.53}, {-0.45, 2.86, -1.56}}, {0.3, 0, 0},
+                rose.patterned(patterns::gingham).withoutItems());
+    paperShade(stage, {0.1, 3.12, -2.3}, 0.11F, 0xe09890);
+    paperShade(stage, {0.75, 3, -2.4}, 0.09F, 0xe0c080);
+    paperShade(stage, {-0.55, 3.05, -2.5}, 0.075F, 0xa0b8a0);
+    stage.fillLight({0, 2.8, -2.7}, candlelight * 0.13F);
+    cobweb(stage, {-1.35, 2.3, -2.1}, {0.3, 0.14, 0}, {-0.3, -0.4, 0});
+}
+
+void build(Stage& stage) {
+    setLight(stage);
+    {
+        const auto room = stage.move(gableFoot, {roomYaw});
+        gable(stage);
+        timbers(stage);
+        openTrunk(stage);
+        lumber(stage);
+        rafterStore(stage);
+    }
+    stage.keepClear({460, 300, 910, 650});
+    stage.keepClear({820, 1270, 1150, 1490});
+stage.keepClear({560, 1080, 750, 1200});
+    hills(stage, 70, 7, 0.4F, turf);
+    tree(stage, {3.6, -3, 16}, 6.2F, 0.5F);
+    for (int i = 0; i < 6; ++i)
+        sparkles(stage, mix(gableFoot + window, {-0.2, 0.6, 3.2}, 0.15F + i * 0.15F), 0.42F, 22, stage.mood.sun * 0.4F);
+    litter(stage, {0, 1100, 1200, 1648}, 110, 0.03F, {0xc87880, 0xb89058});
+}
+
+Mood dustyNoon() {
+    Mood mood = moods::morning();
+    mood.sun = {5.6, 4, 2.2};
+    mood.roomLight = {0.2, 0.16, 0.2};
+    mood.zenith = {0.4, 0.6, 0.85};
+    mood.horizon = {1.4, 0.95, 0.45};
+    mood.saturation = 0.94F;
+    mood.shadowTint = {0.05, 0.028, 0.06};
+    return mood;
+}
+
+} // namespace
+
+Place describeAttic() {
+    using namespace themes;
+    return {.build = build,
+            .mood = dustyNoon(),
+            .story =
+                "In the attic of her old home, a sunbeam points straight at Bryony's diary. Every year, she wrote, "
+                "I promise to fly a kite with the wind. The pages after that grow busier and busier, and there is "
+                "not a kite in any of them.",
+            .themes = {Attire, Home, Toys},
+            .favourites = {"Teddy Bear", "Kite", "Top Hat", "Ballet Shoes", "Nesting Doll", "Violin", "Spider"},
+            .unwanted = {"Envelope", "Vase", "Toothbrush", "Kangaroo", "Cow", "Camel", "Tulip", "Bouquet"},
+            .focus = {620, 900, 0}};
+}
+
+} // namespace art::scenes
