@@ -16,6 +16,7 @@
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Diagnostics.hpp"
 #include "runtime/core/Lifecycle.hpp"
+#include "runtime/display/Stage.hpp"
 
 namespace game {
 namespace {
@@ -116,6 +117,10 @@ void Root::setCurrentLevel(int level) {
     (navigation_->inMapMode() ? CURRENT_MAP_LEVEL : CURRENT_GAME_LEVEL) = level;
 }
 
+void Root::updateTokensButtons() {
+    Stage::current().dispatchEventWith(COIN_UPDATE, true);
+}
+
 void Root::awardCoins(int amount) {
     wallet_.award(amount);
     dispatchEventWith(COINS_AWARDED, true, amount);
@@ -177,13 +182,13 @@ void Root::toggleMusic(bool isOn) {
         sound_mgr->playMenuSound();
     else
         sound_mgr->stopMenuSound();
-    muteStateChanged.emit();
+    dispatchEventWith(MUTE_STATE_CHANGED);
 }
 
 void Root::toggleSoundFX(bool isOn) {
     sound_mgr->SOUND_ON = isOn;
     storage->cacheSoundSwitch(isOn);
-    muteStateChanged.emit();
+    dispatchEventWith(MUTE_STATE_CHANGED);
 }
 
 void Root::pause() {

@@ -55,6 +55,10 @@ public:
     static constexpr const char* DIFFICULTY_HARD = "hard";
     /// The bubbling event of `awardCoins`; its data is the amount.
     static constexpr const char* COINS_AWARDED = "COINS_AWARDED";
+    /// Raised on the stage by every write of the balance.
+    static constexpr const char* COIN_UPDATE = "coinupdate";
+    /// Raised on the hub after the music or the sound has been switched.
+    static constexpr const char* MUTE_STATE_CHANGED = "MUTESTATECHANGED";
 
     static inline Root*& inst = perGame<Root*>();
     static inline AssetManager*& assets = perGame<AssetManager*>();
@@ -132,9 +136,7 @@ public:
     hub::Wallet& wallet() { return wallet_; }
     static int numTokens() { return inst->wallet_.balance(); }
     static void setNumTokens(int coins) { inst->wallet_.setBalance(coins); }
-    /// Raised by every write of the balance ("coinupdate").
-    Signal<> coinUpdate;
-    void updateTokensButtons() { coinUpdate.emit(); }
+    void updateTokensButtons();
     void awardCoins(int amount);
 
     /// The background behind the screens, under a black veil of opacity `transparency` if `dimm` is set.
@@ -155,8 +157,6 @@ public:
 
     void toggleMusic(bool isOn);
     void toggleSoundFX(bool isOn);
-    /// Raised after either switch ("MUTESTATECHANGED").
-    Signal<> muteStateChanged;
 
 private:
     friend hub::StartUp;

@@ -11,6 +11,7 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/TestPlayer.hpp"
 
 namespace game {
 
@@ -208,6 +209,27 @@ TEST_F(EngineTest, RunsSilentlyInsideTheConfiguratorWhereDialogsStay) {
     game().tapOn({.text = "Close"});
     game().wait(3);
     EXPECT_TRUE(game().shows({.className = "Alert"}));
+}
+
+TEST_F(EngineTest, TheConfiguratorPlaysALevelWithoutHelpOrClockAndClosesTheChooser) {
+    store("infoPopUpSeen", true, "bundles");
+    const auto host = startInside<VellConfigurator>();
+    game().page("bundleSelect");
+    game().tapOn({.name = "closeBtn"});
+    game().wait(1);
+    EXPECT_FALSE(game().shows({.className = "BundleSelectOverlay"}));
+
+    game().page("game");
+    ASSERT_TRUE(game().waitFor({.className = "GuessItem"}));
+    EXPECT_FALSE(game().shows({.className = "HelpOverlay"}) || game().shows({.className = "LevelDescriptionOverlay"}));
+    game().wait(245);
+    support::TestPlayer player(game());
+    player.find(9);
+    player.enterBonusRound();
+    player.find();
+    EXPECT_TRUE(game().waitFor({.text = "All items found!"}));
+    EXPECT_TRUE(logged("Game complete 1 normal normal"));
+    EXPECT_FALSE(game().store().contains("pinchHintSeen"));
 }
 
 TEST_F(EngineTest, RunsBelowTheTestersBar) {

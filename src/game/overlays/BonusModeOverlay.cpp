@@ -29,7 +29,7 @@ void BonusModeOverlay::createContent() {
     // The title waits above its place, and the panel is not to count that.
     animModifiedHei = -static_cast<int>(title->height());
     enter(title).y(title->y() - title->height());
-    enter(text).x(-2 * wid).ease(Ease::BackOut);
+    slideIn(text, -2 * wid);
 }
 
 void BonusModeOverlay::onReverseAnimComplete() {

@@ -145,17 +145,17 @@ void BundleSelectOverlay::record(const char* eventName) const {
 }
 
 void BundleSelectOverlay::close() {
-    closing_ = !gameInsideConfigurator;
+    closing_ = true;
     bundlesManager->closing();
-    if (!switch_ || !switch_->running())
-        return Dialog::close();
-    // The apply goes on. Until it ends, the chooser stays unseen and keeps the player from starting a level.
     stopTweensOf(this);
-    tweenTo(this, fadeSeconds).alpha(0).ease(Ease::QuintOut);
+    Tween fade = tweenTo(this, fadeSeconds).alpha(0).ease(Ease::QuintOut).survivesStopAll();
+    // An apply goes on. Until it ends, the chooser stays unseen and keeps the player from starting a level.
+    if (!switch_ || !switch_->running())
+        fade.onComplete({this, &BundleSelectOverlay::finish});
 }
 
 void BundleSelectOverlay::finish() {
-    Dialog::finish();
+    removeFromParent();
     if (bundleApplied)
         onBundleSelected();
 }
@@ -164,7 +164,7 @@ void BundleSelectOverlay::cleanUp() {
     bundlesManager->closing();
     if (switch_)
         switch_->abandon();
-    Dialog::cleanUp();
+    Overlay::cleanUp();
 }
 
 } // namespace game::overlays

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/overlays/Dialog.hpp"
+#include "game/overlays/Overlay.hpp"
 
 namespace game::bundles {
 class BundleSwitch;
@@ -12,7 +12,7 @@ class BundleThumb;
 namespace game::overlays {
 
 /// The art-set chooser. One tap on a tile does whatever its set still needs: download, unpack, apply.
-class BundleSelectOverlay : public Dialog {
+class BundleSelectOverlay : public Overlay {
 public:
     /// `onBundleSelected` is called once the chooser has gone, if a set was applied or the selected one was tapped.
     explicit BundleSelectOverlay(Callback<> onBundleSelected = {});
@@ -31,7 +31,7 @@ private:
     void record(const char* eventName) const;
 
     void close() override;
-    void finish() override;
+    void finish();
     void cleanUp() override;
 
     static inline bool& iconsLoaded = perGame<bool>();

@@ -1,10 +1,19 @@
 #include "game/overlays/Dialog.hpp"
 
+#include "game/ui/MenuButton.hpp"
+
 namespace game::overlays {
 
 Dialog::Dialog(Callback<> a_onClosed, bool a_doFadeOut, double a_panelBGAlpha)
     : Overlay(a_panelBGAlpha), doFadeOut(a_doFadeOut) {
     onClosed = std::move(a_onClosed);
+}
+
+void Dialog::addLeaveButton(const std::string& label) {
+    const int width = contentWid / 2;
+    const Callback<const std::string&> leave{this, &Dialog::playTransitionOut};
+    contentLevel->add<ui::MenuButton>(width, scaled(60), label, buttonLabelSize, leave, false, true)
+        ->setPosition((wid - width) / 2, nextY);
 }
 
 void Dialog::onReverseAnimComplete() {

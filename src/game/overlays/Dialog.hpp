@@ -11,6 +11,9 @@ public:
     explicit Dialog(Callback<> a_onClosed = {}, bool a_doFadeOut = true, double a_panelBGAlpha = 0.9);
 
 protected:
+    /// Adds the button that closes the dialog, centred at `nextY`.
+    void addLeaveButton(const std::string& label);
+
     void onReverseAnimComplete() override;
     void close() override;
     /// The last step of `close`: removes the dialog, then calls `onClosed`.

@@ -100,7 +100,7 @@ void GameOverOverlay::addCoins() {
     addCoinRows(screens::play::coinsFor(score), 0);
     nextY += vMargin;
     for (int index = first; index < contentLevel->numChildren(); ++index)
-        enter(contentLevel->childAt(index)).x(wid).ease(Ease::BackOut);
+        slideIn(contentLevel->childAt(index), wid);
 }
 
 void GameOverOverlay::addButtons() {

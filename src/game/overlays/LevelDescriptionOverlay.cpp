@@ -2,7 +2,6 @@
 
 #include "game/Root.hpp"
 #include "game/overlays/AdDummy.hpp"
-#include "game/ui/MenuButton.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/display/ColorMatrixFilter.hpp"
@@ -62,14 +61,8 @@ void LevelDescriptionOverlay::createContent() {
     const auto text =
         utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, description.text, 22 * scaleFactor);
     moveBelow(text, vMargin);
-    enter(text).x(wid).ease(Ease::BackOut);
-
-    const int width = contentWid / 2;
-    contentLevel
-        ->add<ui::MenuButton>(width, scaled(60), "Continue", buttonLabelSize,
-                              Callback<const std::string&>{this, &LevelDescriptionOverlay::playTransitionOut}, false,
-                              true)
-        ->setPosition((wid - width) / 2, nextY);
+    slideIn(text, wid);
+    addLeaveButton("Continue");
 }
 
 void LevelDescriptionOverlay::addIcons(const std::vector<std::string>& names) {
@@ -86,7 +79,7 @@ void LevelDescriptionOverlay::addIcons(const std::vector<std::string>& names) {
     row->setFilter(negative);
     row->setPosition(std::trunc((wid - row->width()) / 2), nextY);
     moveBelow(row, vMargin);
-    enter(row).x(-wid).ease(Ease::BackOut);
+    slideIn(row, row->x() - wid);
 }
 
 void LevelDescriptionOverlay::cleanUp() {

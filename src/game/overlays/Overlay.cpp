@@ -60,6 +60,10 @@ Tween Overlay::enter(Node* item, double frames) {
     return usedTeens_arr.emplace_back(entrance.alpha(0).ease(Ease::SineOut));
 }
 
+void Overlay::slideIn(Node* item, double fromX) {
+    usedTeens_arr.push_back(tweenFrom(item, animSpeed).inFrames().survivesStopAll().x(fromX).ease(Ease::BackOut));
+}
+
 void Overlay::turnIn(const Sprite& container) {
     for (Node* item : container.children())
         if (dynamic_cast<Sprite3D*>(item))
@@ -77,7 +81,7 @@ void Overlay::animateIn() {
                     enter(avatar);
     }
     if (Node* closeButton = childByName(closeButtonName))
-        usedTeens_arr.push_back(tweenFrom(closeButton, animSpeed).x(wid).ease(Ease::BackOut));
+        slideIn(closeButton, wid);
 
     anim = Timeline::inFrames(this).stagger(usedTeens_arr, framesBetweenEntrances).survivesStopAll();
     anim.onReverseComplete({this, &Overlay::onReverseAnimComplete});

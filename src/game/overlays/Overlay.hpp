@@ -63,6 +63,8 @@ protected:
     /// Gives an item a place in the entrance, fading in over `frames` (`animSpeed` for 0). The tween can be told
     /// more: `enter(title).x(-wid)`.
     Tween enter(Node* item, double frames = 0);
+    /// The same for an item that slides in from that x with an overshoot, and does not fade.
+    void slideIn(Node* item, double fromX);
     /// Puts `nextY` that far below the item.
     void moveBelow(const Node* item, double gap = 0);
 

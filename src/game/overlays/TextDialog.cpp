@@ -1,7 +1,6 @@
 #include "game/overlays/TextDialog.hpp"
 
 #include "game/overlays/AdDummy.hpp"
-#include "game/ui/MenuButton.hpp"
 #include "game/utils/DrawUtils.hpp"
 
 namespace game::overlays {
@@ -19,15 +18,12 @@ void TextDialog::createContent() {
     spacer->setAlpha(0);
     moveBelow(spacer);
 
-    const auto label = utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text_, 22 * scaleFactor);
+    const auto label =
+        utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text_, 22 * scaleFactor);
     enter(label, 2 * animSpeed);
     moveBelow(label, vMargin);
 
-    const int buttonWidth = contentWid / 2;
-    const auto button =
-        contentLevel->add<ui::MenuButton>(buttonWidth, scaled(60), buttonLabel_, buttonLabelSize,
-                                          Callback<const std::string&>{this, &TextDialog::playTransitionOut}, false, true);
-    button->setPosition((wid - buttonWidth) / 2, nextY);
+    addLeaveButton(buttonLabel_);
 }
 
 } // namespace game::overlays

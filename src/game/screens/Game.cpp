@@ -195,7 +195,9 @@ void Game::loadMainMenu() {
 
 void Game::leave(std::string_view event) {
     const bool switching = Root::inst->nextScreen != Page::None;
-    clean();
+    // A level that is tried again is cleaned up as the hub removes it.
+    if (event != GAME_RESTART)
+        clean();
     if (!switching)
         dispatchEventWith(event, true);
 }

@@ -18,7 +18,7 @@ constexpr double fadeInTime = 2;
 constexpr double goldenTime = 3;
 constexpr double fadeOutTime = 1;
 
-/// The skin without its rim and its shadow, which keep their size in pixels.
+/// The skin without its rim and its shadow, in screen pixels.
 Rect faceOf(const Rect& button) {
     return {6, 4, button.width - 22, button.height - 24};
 }

@@ -24,7 +24,7 @@ std::filesystem::path narrationsFolder() {
 } // namespace
 
 void Narration::init() {
-    Root::inst->muteStateChanged.connect({this, &Narration::applyVolume});
+    Root::inst->on(Root::MUTE_STATE_CHANGED, {this, &Narration::applyVolume});
 }
 
 void Narration::tryAndPlayIntro() {

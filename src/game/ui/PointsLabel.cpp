@@ -8,7 +8,7 @@ namespace game::ui {
 namespace {
 
 constexpr double fontShare = 0.7;
-/// In design pixels.
+/// In screen pixels.
 constexpr double outlineBlur = 4;
 
 } // namespace
@@ -22,7 +22,7 @@ Texture* PointsLabel::texture(const std::string& text, std::uint32_t color, int 
     format.bold = true;
     Canvas canvas(2 * hei, hei);
     canvas.drawText(text, format, Rect(0, 0, 2 * hei, hei),
-                    Glow{.color = 0xFFFFFF, .blur = outlineBlur * Engine::SCALE / containerScale, .strength = 10});
+                    Glow{.color = 0xFFFFFF, .blur = outlineBlur / containerScale, .strength = 10});
     tex = make<Texture>(canvas.bitmap(), 1, true);
     tex->setName(text);
     hei_ = hei;

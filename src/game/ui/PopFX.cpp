@@ -1,5 +1,6 @@
 #include "game/ui/PopFX.hpp"
 
+#include "game/utils/DisplayUtils.hpp"
 #include "runtime/display/Node.hpp"
 #include "runtime/motion/Tween.hpp"
 
@@ -11,7 +12,7 @@ constexpr double firstScale = 0.1;
 
 /// The scale at which a length comes to whole pixels.
 double wholePixelScale(double scale, double length) {
-    return length < 1 ? scale : scale * std::trunc(length + 1e-6) / length;
+    return length < 1 ? scale : scale * utils::DisplayUtils::wholePixels(length) / length;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/Garbage.hpp"
 #include "runtime/display/Image.hpp"
+#include "runtime/display/Stage.hpp"
 #include "runtime/input/Gestures.hpp"
 #include "runtime/text/Canvas.hpp"
 
@@ -43,7 +44,7 @@ TokensButton::TokensButton(Callback<> onSelected) : onSelected_(std::move(onSele
     counter_->setPosition(5 * Engine::SCALE, Engine::SCALE);
     counter_->setTouchable(false);
 
-    Root::inst->coinUpdate.connect({this, &TokensButton::update});
+    Stage::current().on(Root::COIN_UPDATE, {this, &TokensButton::update});
 }
 
 void TokensButton::update() {

@@ -1,5 +1,6 @@
 #include "game/ui/ZoomAndPanWrapper.hpp"
 
+#include "game/utils/DisplayUtils.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/display/Sprite.hpp"
 #include "runtime/input/Gestures.hpp"
@@ -14,10 +15,7 @@ constexpr double panelShare = 0.175;
 constexpr double wheelIn = 1.1;
 constexpr double wheelOut = 0.9;
 
-/// Cuts to whole pixels; a length that only a rounding error keeps from a whole number is that number.
-int whole(double length) {
-    return static_cast<int>(length + std::copysign(1e-6, length));
-}
+constexpr auto whole = utils::DisplayUtils::wholePixels;
 
 /// Keeps something `length` long over the stretch of `minLength` from `min`.
 int covering(int start, double length, int min, int minLength) {

@@ -1,28 +1,33 @@
 #include "game/utils/DisplayUtils.hpp"
 
+#include "game/utils/Alignment.hpp"
+
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 namespace game::utils {
 
 namespace {
 
 /// The shares of the excess width and height that hang out to the left and above.
-struct Alignment {
+struct Anchor {
     std::string_view code;
     double across;
     double down;
 };
 
-constexpr Alignment centred{"C", 0.5, 0.5};
-constexpr std::array<Alignment, 8> alignments{{{"T", 0.5, 0},
-                                               {"B", 0.5, 1},
-                                               {"L", 0, 0.5},
-                                               {"R", 1, 0.5},
-                                               {"TL", 0, 0},
-                                               {"TR", 1, 0},
-                                               {"BL", 0, 1},
-                                               {"BR", 1, 1}}};
+constexpr Anchor centred{Alignment::MIDDLE, 0.5, 0.5};
+constexpr Anchor anchors[] = {
+    {Alignment::TOP_LEFT, 0, 0},
+    {Alignment::TOP, 0.5, 0},
+    {Alignment::TOP_RIGHT, 1, 0},
+    {Alignment::LEFT, 0, 0.5},
+    centred,
+    {Alignment::RIGHT, 1, 0.5},
+    {Alignment::BOTTOM_LEFT, 0, 1},
+    {Alignment::BOTTOM, 0.5, 1},
+    {Alignment::BOTTOM_RIGHT, 1, 1},
+};
 
 /// The factor that makes `size` cover `room` or fit inside it; 1 for a size without area.
 double factorFor(const runtime::core::Rect& size, const runtime::core::Rect& room, bool fill) {
@@ -33,21 +38,20 @@ double factorFor(const runtime::core::Rect& size, const runtime::core::Rect& roo
     return fill ? std::max(across, down) : std::min(across, down);
 }
 
-/// Cuts to a whole pixel without losing one to a rounding error.
-double wholePixels(double length) {
-    return std::trunc(length + std::copysign(1e-6, length));
-}
-
 } // namespace
+
+int DisplayUtils::wholePixels(double length) {
+    return static_cast<int>(length + std::copysign(1e-6, length));
+}
 
 runtime::render::Matrix3D DisplayUtils::fitIntoRect(Node* displayObject, const Rect& rectangle, bool fillRect,
                                                     std::string_view align, bool applyTransform) {
     const Rect natural = displayObject->localBounds();
     const double scale = factorFor(natural, rectangle, fillRect);
-    const auto named = std::ranges::find(alignments, align, &Alignment::code);
-    const Alignment& alignment = named == alignments.end() ? centred : *named;
-    const double x = rectangle.x - (natural.width * scale - rectangle.width) * alignment.across;
-    const double y = rectangle.y - (natural.height * scale - rectangle.height) * alignment.down;
+    const auto named = std::ranges::find(anchors, align, &Anchor::code);
+    const Anchor& anchor = named == std::end(anchors) ? centred : *named;
+    const double x = rectangle.x - (natural.width * scale - rectangle.width) * anchor.across;
+    const double y = rectangle.y - (natural.height * scale - rectangle.height) * anchor.down;
 
     if (applyTransform) {
         displayObject->setPivot(0, 0);

@@ -10,7 +10,10 @@ public:
     using Node = runtime::display::Node;
     using Rect = runtime::core::Rect;
 
-    /// `align` is "T", "B", "L", "R", "TL", "TR", "BL" or "BR"; anything else centres. With `applyTransform`, the
+    /// Cuts towards zero, without losing a pixel to a rounding error.
+    static int wholePixels(double length);
+
+    /// `align` is one of the codes of `Alignment`; anything else centres. With `applyTransform`, the
     /// result replaces the object's position, scale, rotation and pivot.
     static runtime::render::Matrix3D fitIntoRect(Node* displayObject, const Rect& rectangle, bool fillRect = true,
                                                  std::string_view align = "C", bool applyTransform = true);

@@ -2,6 +2,7 @@
 
 #include "game/PerGame.hpp"
 #include "game/utils/log.hpp"
+#include "runtime/core/ClassName.hpp"
 #include "runtime/render/Texture.hpp"
 
 #include <typeinfo>
@@ -31,7 +32,7 @@ void Garbage::empty() {
     for (const Item& item : std::exchange(items, {})) {
         const ObjectRef* object = std::get_if<ObjectRef>(&item);
         if (object && !dynamic_cast<runtime::render::Texture*>(object->get()))
-            log("Garbage can't deal with this: ", typeid(**object).name());
+            log("Garbage can't deal with this: ", runtime::core::qualifiedClassName(typeid(**object)));
     }
 }
 

@@ -39,11 +39,10 @@ Level Level::takeChosen() {
     level.useTorvale = root->useTorvale && Engine::ONLINE && root->torv->loggedIn && root->storage->torvaleOptIn();
     level.count = campaign ? root->numAutoLevels : root->num_levels;
     level.currentLevel = root->currentLevel();
-    level.currentLevelScene = root->debugMode ? debugScene : level.currentLevel % std::max(root->num_levels, 1);
-    if (root->cheatMode) {
-        level.currentLevelScene = cheatScene;
+    const int scene = root->cheatMode ? cheatScene : root->debugMode ? debugScene : level.currentLevel;
+    level.currentLevelScene = scene % std::max(root->num_levels, 1);
+    if (root->cheatMode)
         level.seconds2findAll = cheatSeconds;
-    }
     return level;
 }
 

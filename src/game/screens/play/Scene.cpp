@@ -49,6 +49,7 @@ void Scene::addEffects(int itemSize, int penalty) {
     ui::PowerUp::containerScale = scale();
     findBurst_ = make<ui::ParticleAnim>(this);
     hintSparkles_ = make<ui::HintParticleAnim>(this);
+    // Shrunk with the picture, they would be too small to see on a small screen.
     hintSparkles_->ps->scaleSizes(1 / scale());
 }
 

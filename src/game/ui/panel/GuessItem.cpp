@@ -114,8 +114,12 @@ void GuessItem::stopFlash() {
 void GuessItem::found() {
     alreadyFound = true;
     tapping_.cancel();
-    // The fade belongs to the scene's picture, so it ends even if the tile is replaced meanwhile.
-    tweenTo(sceneItem->gfx, 0.7).delay(0.15).alpha(0).ease(Ease::ExpoIn).onComplete({this, &GuessItem::showFoundLook});
+    // The fade and its sound belong to the scene's item, so they come even if the tile is replaced meanwhile.
+    const auto onFaded = [showLook = Callback<>{this, &GuessItem::showFoundLook}] {
+        SoundManager::getInstance()->playBlink();
+        showLook();
+    };
+    tweenTo(sceneItem->gfx, 0.7).delay(0.15).alpha(0).ease(Ease::ExpoIn).onComplete({sceneItem.get(), onFaded});
 }
 
 void GuessItem::showFoundLook() {
@@ -129,7 +133,6 @@ void GuessItem::showFoundLook() {
         foundAlpha_ = 0.2;
     }
     look_->setAlpha(foundAlpha_);
-    SoundManager::getInstance()->playBlink();
     tweenTo(background_, 0.6).scale(0.01).ease(Ease::BackIn);
     blinking_.start(blinkSeconds, blinkSteps, {this, &GuessItem::blink});
 }

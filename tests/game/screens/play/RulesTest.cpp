@@ -79,6 +79,10 @@ TEST(Stories, BelongToTheirLevelOrAreDealtFromADeck) {
     for (int deck = 0; deck < 2; ++deck)
         EXPECT_THAT((std::array{storyFor(stories, 0, true), storyFor(stories, 0, true), storyFor(stories, 0, true)}),
                     testing::UnorderedElementsAre("A", "B", "C"));
+
+    storyFor(stories, 0, true);
+    data.load_string(R"(<stories><story level="y"><content>D</content></story></stories>)");
+    EXPECT_EQ(storyFor(data.document_element(), 0, true), "D") << "another art set has its own deck";
 }
 
 } // namespace
