@@ -1,3 +1,4 @@
+#include "art/scenes/kit/Clinker.hpp"
 #include "art/scenes/kit/Crags.hpp"
 #include "art/scenes/kit/Kit.hpp"
 
@@ -100,62 +101,7 @@ void cliffs(Stage& stage) {
         bush(stage, stage.camera.at(at.x, at.y, at.z), {0.65, 0.36, 0.5}, 800, 0.13F);
 }
 
-/// The shape of a boat with its bow towards +x and its keel at y = 0.
-struct Hull {
-    float length, halfBeam, depth;
-
-    /// `run` goes from stern to bow, and `girth` from -1 at one gunwale through the keel to 1 at the other.
-    Vec3 at(float run, float girth) const {
-        const float fullness =
-            run > 0.45F ? 1 - std::pow((run - 0.45F) / 0.551F, 2.6F) : 1 - 1.6F * square(0.45F - run);
-        const float rise = std::pow(std::abs(girth), 1.7F), sheer = 1 + 1.1F * square(run - 0.42F);
-        return {(run - 0.5F) * length * (0.8F + 0.2F * std::sqrt(rise)), depth * rise * sheer,
-                halfBeam * fullness * std::sin(girth * pi * 0.54F)};
-    }
-
-    Path rib(float run) const {
-        Path path;
-        for (int i = -5; i <= 5; ++i)
-            path.push_back(at(run, i / 5.0F) * Vec3{0.99, 0.97, 1} + Vec3{0, 0.03, -i / 5.0F * 0.055F} * depth);
-        return path;
-    }
-
-    Path wale(float girth) const {
-        Path path;
-        for (int i = 0; i <= 10; ++i)
-            path.push_back(at(i / 10.0F, girth));
-        return path;
-    }
-};
-
-/// Overlapping planks, of which the top two rows are painted, over ribs. `breach` takes a run and a girth.
-void planking(Stage& stage, const Hull& hull, int rows, const Material& timber, const Material& paint,
-              const Opening& breach = {}) {
-    for (int row = 0; row < rows; ++row)
-        for (const float side : {-1, 1}) {
-            const auto girth = [&](float v) { return side * std::pow((row + v) / rows, 0.7F); };
-            Random random = stage.random({row, side, 0});
-            for (float from = 0, to = 0; from < 1; from = to) {
-                to = std::min(1.0F, from + random(0.08F, 0.2F));
-                if (!breach || !breach((from + to) / 2, girth(0.5F)))
-                    sheet(stage, 4, 2, row >= rows - 2 ? paint : timber, [&](float u, float v) {
-                        const Vec3 at = hull.at(blend(from, to, u), girth(v * 1.12F));
-                        return SheetPoint{at + Vec3{0, 0, side * (1 - v) * hull.depth * 0.022F},
-                                          at * Vec3{0.07, 1, 1} + row};
-                    });
-            }
-            sheet(stage, 1, 1, timber, [&](float u, float v) { return hull.at(0, girth(v)) * Vec3{1, 1, u}; });
-        }
-    const float scantling = hull.depth * 0.036F;
-    for (float run = 0.02F; run < 0.9F; run += 0.07F)
-        tube(stage, hull.rib(run), scantling * 0.9F, scantling * 0.9F, driftwood);
-    for (const float side : {-1, 1})
-        tube(stage, hull.wale(side), scantling * 1.4F, scantling * 1.4F, paleWood);
-    tube(stage, {hull.at(1, 0), hull.at(1, 0.4F), hull.at(1, 0.75F), hull.at(1, 1.08F)}, scantling * 2, scantling * 2,
-         oak);
-}
-
-void rigging(Stage& stage, const Hull& hull) {
+void rigging(Stage& stage, const ClinkerHull& hull) {
     constexpr Vec3 top{0.2, 4.9, -0.7}, port{-0.85, 3.75, 0.1}, starboard{1.5, 4.1, -0.7};
     const Vec3 bowsprit = hull.at(1, 1) + Vec3{0.9, 0.5, 0};
     tube(stage, {{0.2, 0, 0.2}, top}, 0.12F, 0.06F, driftwood);
@@ -188,7 +134,7 @@ void rigging(Stage& stage, const Hull& hull) {
 }
 
 void wreck(Stage& stage) {
-    constexpr Hull hull{4.7F, 1, 1.45F};
+    constexpr ClinkerHull hull{4.7F, 1, 1.45F};
     const auto local = stage.move({0.8, -0.04, 9.6}, {pi + 0.42F, 0.13F, 0.12F});
     planking(stage, hull, 10, paintedWood(0x9c7450).varied(0.4F), paintedWood(0xa83c2c).varied(0.3F),
              [](float run, float girth) {
@@ -227,7 +173,7 @@ void wreck(Stage& stage) {
 }
 
 void rowingBoat(Stage& stage) {
-    constexpr Hull hull{2, 0.42F, 0.4F};
+    constexpr ClinkerHull hull{2, 0.42F, 0.4F};
     const auto local = stage.move(seenOnSand(stage, 640, 1400), {pi - 0.5F, 0.03F, 0.2F});
     planking(stage, hull, 6, paintedWood(0xe8dcc4).varied(0.1F), paintedWood(0x2870b0).varied(0.1F));
     for (const float run : {0.1F, 0.42F, 0.72F}) {
@@ -296,6 +242,16 @@ void beach(Stage& stage) {
 }
 
 void strandLife(Stage& stage) {
+    // Barnacles and weed mark the tide line on the wreck.
+    stage.scatter(1500, {420, 950, 1100, 1130}, [&](const Hit& hit, Random& random) {
+        const Vec3 at = hit.position;
+        if (hit.material.surface != Surface::Wood || at.y > 0.75F * noise(at * 2))
+            return;
+        if (random.chance(0.5F))
+            blob(stage, at, random(0.012F, 0.03F), china.withoutItems(), 0.3F, 3);
+        else
+            vine(stage, at + towardsEye * 0.04F, 0.14F, 0.06F, rgb(0x3c7c48));
+    });
     stage.scatter(900, {0, 1050, 1200, 1648}, [&](const Hit& hit, Random& random) {
         const Vec3 at = hit.position;
         const float rise = inland(at.x, at.z);
@@ -310,6 +266,9 @@ void strandLife(Stage& stage) {
         else if (const Vec3 colour = random.colour({0xf8ece0, 0x8c8890, 0xe0b0a0}); noise(at * 2.5F) > 0.45F)
             blob(stage, at, Vec3{1.2, 0.6, 1} * random(0.012F, 0.04F), {Surface::Plain, colour}, 0.3F, 4);
     });
+}
+
+void cliffLife(Stage& stage) {
     stage.scatter(2600, {}, [&](const Hit& hit, Random& random) {
         const Vec3 at = hit.position;
         if (hit.material.surface != Surface::Stone || at.z > 15 || at.y < 0.3F || noise(at * 0.9F) < 0.5F)
@@ -351,6 +310,7 @@ void build(Stage& stage) {
     rowingBoat(stage);
     beach(stage);
     strandLife(stage);
+    cliffLife(stage);
     stage.shows("Sailboat");
     stage.shows("Canoe");
 

@@ -22,7 +22,8 @@ void setLight(Stage& stage) {
     stage.camera = {.height = 2.9F, .horizon = 640};
     stage.air = {
         .dapple = [](Vec3) { return 0.0F; }, .roomDepth = 30, .enclosure = 1, .playDepth = 11, .brightness = 1};
-    stage.fillLight({0, 2.2, 4.6}, rgb(0x70a0ff) * 0.5F, 0.6F);
+    stage.fillLight({0, 2.2, 4.6}, rgb(0x90b0ff) * 1.1F, 0.6F);
+    stage.fillLight({2.2, 1.8, 6.3}, rgb(0xa0c0ff) * 0.9F, 0.5F);
     stage.fillLight({-0.4, 2.6, 13}, cyan * 24, 0.8F);
     stage.fillLight({0, 4.6, 7.6}, violet * 1.6F, 0.6F);
 }
@@ -49,7 +50,7 @@ void crystal(Stage& stage, Vec3 root, Vec3 direction, float height, float radius
         for (const bool tip : {false, true}) {
             const float side = stage.directionToWorld(around(twist + (face + 0.5F) * pi / 3)).x;
             const float shine =
-                            (tip ? 1.9F : 1.15F) * (1 - 0.9F * side) * random(0.35F, 1.3F) * (0.85F + height * 0.2F),
+                            (tip ? 1.9F : 1.15F) * (1 - 0.9F * side) * random(0.35F, 1.3F) * (0.85F + height * 0.12F),
                         grain = random(0, 50);
             const Material material = Material{Surface::Glaze, colour}.glowing(shine).patterned(innerLight);
             sheet(stage, 1, 1, material.withoutItems(), [&](float u, float v) {
@@ -115,7 +116,7 @@ void greatCluster(Stage& stage) {
     cluster(stage, island + Vec3{0.75, 0.05, -0.55}, unit({0.45, 1, -0.2}), 1.5F, cyan, 10, 0.9F);
     cluster(stage, island + Vec3{0, 0.1, -0.95}, unit({0, 1, -0.3}), 0.7F, rose, 9);
     stage.lamp(island + Vec3{0, 2.2, 1.4}, violet * 7, 0.6F, 5);
-    stage.sprite({Sprite::Kind::Spark, island + Vec3{0, 1.3, -1.1}, rose + 0.25F, 0.7F, 1});
+    stage.sprite({Sprite::Kind::Spark, island + Vec3{0, 1.3, -1.1}, rose + 0.25F, 0.6F, 0.8F});
     sparkles(stage, island + Vec3{0, 1.9, -0.8}, {2, 2.2, 0.6}, 90, {2, 2.2, 3.5});
     stage.keepClear({330, 480, 780, 1160});
 }

@@ -25,7 +25,7 @@ void setLight(Stage& stage) {
                  .moon{700, 330, 44},
                  .playDepth = 9.5F};
     stage.fillLight(pool + Vec3{0.5, 1.9, -1.5}, rgb(0xfff0d8) * 1.2F, 0.5F);
-    stage.fillLight({0.3, 2.4, 3.2}, rgb(0xfff0d8) * 1.3F, 0.6F);
+    stage.fillLight({0.3, 2.4, 3.2}, rgb(0xfff0d8) * 1.7F, 0.6F);
 }
 
 /// A spiral of wrought iron that faces -z.
@@ -273,6 +273,14 @@ void craneFlowers(Stage& stage, Vec3 root, float height) {
     }
 }
 
+void lanterns(Stage& stage) {
+    for (const Vec3 pixel : {Vec3{430, 250, 5.3}, Vec3{1110, 690, 5.2}, Vec3{75, 690, 5.2}}) {
+        const Vec3 base = stage.camera.at(pixel.x, pixel.y, pixel.z);
+        lantern(stage, base, 0.3F, 0.9F, 0.7F);
+    }
+    candle(stage, {-0.72, 0.725, 3.8}, 0.12F, 0.12F);
+}
+
 void staging(Stage& stage) {
     const auto local = stage.move({1.6, 0, 3.85}, {-0.65F});
     for (int tier = 0; tier < 3; ++tier) {
@@ -338,6 +346,7 @@ void build(Stage& stage) {
     craneFlowers(stage, {1.7, 0.4, 6}, 1.45F);
     staging(stage);
     teaTable(stage);
+    lanterns(stage);
     litter(stage, {0, 1150, 1200, 1648}, 260, 0.04F, {0xf870a0, 0xc8a0f0, 0x70a048});
     flowering(stage, {-1.35, 0.2, 2.8}, 0.26F, 0.06F);
     for (const Vec3 at : {Vec3{0.75, 0, 3.25}, Vec3{0.95, 0, 3.1}, Vec3{0.55, 0, 4.5}})

@@ -109,7 +109,8 @@ void walls(Stage& stage) {
         const auto below = stage.move(up * (depth * 0.12F - 13));
         hills(stage, depth, 8, 1, Material{Surface::Cloth, mix(rgb(0x405888), rgb(0xb8c8f0), depth / 110)});
     }
-    sparkles(stage, stage.camera.at(830, 885, 22), {1, 0.25, 0}, 16, {3, 1.8, 0.5});
+    if (stage.mood.night > 0)
+        sparkles(stage, stage.camera.at(830, 885, 22), {1, 0.25, 0}, 16, {3, 1.8, 0.5});
 }
 
 void floorAndDais(Stage& stage) {

@@ -31,11 +31,13 @@ Vec3 on(float x, float z) {
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 3.2F, .horizon = 720};
-    // The sun has left the pass and lingers on the peaks.
-    stage.air = {.sunDirection{0.85, 0.3, -0.5},
+    // In winter the sun leaves the pass early and lingers on the peaks.
+    stage.air = {.sunDirection{0.85, 0.3, -0.4},
                  .dapple =
-                     [](Vec3 at) {
-                         return std::max(ramp(24, 44, at.z), 0.2F * ramp(0.52F, 0.66F, noise(at * Vec3{0.2, 1, 0.8})));
+                     [gleam = stage.mood.snow > 0 ? 0.14F : 0.8F](Vec3 at) {
+                         if (at.z < 40)
+                             return gleam * ramp(0.46F, 0.62F, noise(at * Vec3{0.2, 1, 0.8}));
+                         return blend(0.04F, 1.1F - gleam * 0.7F, ramp(92, 120, at.z + 14 * noise(at * 0.1F)));
                      },
                  .fogStart = 11,
                  .fogRate = 0.004F,
@@ -63,7 +65,7 @@ void peak(Stage& stage, Vec3 summit, float height) {
             gullies += std::abs(noise(at * Vec3{size, 1, size * 0.55F}) - 0.5F) * 1.4F / size;
         return std::max(0.03F, mass + gullies * ramp(0, 0.15F, mass));
     };
-    const Material material = Material{Surface::Snow, rgb(0x706078)}.patterned(snowfields).varied(0).withoutItems();
+    const Material material = Material{Surface::Snow, rgb(0x585878)}.patterned(snowfields).varied(0).withoutItems();
     sheet(stage, 300, 200, material, [&](float u, float v) {
         const float x = u * 2.2F - 1.1F, z = v * 1.1F - 0.95F, here = drop(x, z);
         const float steepness = std::hypot(drop(x + 0.008F, z) - here, drop(x, z + 0.008F) - here) * 125;
@@ -91,9 +93,9 @@ void mountains(Stage& stage) {
     peak(stage, summit, 52);
     peak(stage, stage.camera.at(960, 350, 140), 60);
     peak(stage, stage.camera.at(130, 380, 150), 56);
-    farObservatory(stage, summit + Vec3{0, -1.9, -1.6});
+    farObservatory(stage, summit + Vec3{0, -2.4, -1.6});
     for (int i = 0; i < 5; ++i)
-        smoke(stage, stage.camera.at(i * 260 - 100, 740 - i % 2 * 50, 44), {11, 0.6, 0}, 1.8F,
+        smoke(stage, stage.camera.at(i * 260 - 100, 740 - i % 2 * 70, 38), {11, 0.6, 0}, 1.8F,
               stage.mood.horizon * 0.35F + stage.mood.skyLight * 0.7F, 0.4F);
     for (int i = 0; i < 150; ++i) {
         Random random(i + 40);
@@ -224,7 +226,7 @@ void hut(Stage& stage) {
 }
 
 void signpost(Stage& stage, Vec3 foot) {
-    stage.fillLight(foot + Vec3{-0.3, 1.2, -0.9}, candlelight * 0.6F);
+    stage.fillLight(foot + Vec3{-0.3, 1.2, -0.9}, candlelight * 0.35F);
     beam(stage, foot - up * 0.2F, foot + up * 1.25F, 0.08F, logs);
     for (const float way : {-1, 1}) {
         const auto arm = stage.move(foot + Vec3{0, 0.98F + way * 0.11F, -0.06}, {way < 0 ? pi : 0, 0.1F});
@@ -307,7 +309,7 @@ void build(Stage& stage) {
 
 Mood alpenglow() {
     Mood mood = moods::snow();
-    mood.sun = {4.6, 1.55, 1.05};
+    mood.sun = {4.2, 1.45, 0.9};
     mood.skyLight = {0.14, 0.28, 0.62};
     mood.groundLight = {0.13, 0.16, 0.32};
     mood.zenith = {0.04, 0.11, 0.4};
@@ -317,7 +319,7 @@ Mood alpenglow() {
     mood.clouds = 0.3F;
     mood.night = 0.22F;
     mood.driftAmount = 0.35F;
-    mood.brightness = 1.14F;
+    mood.brightness = 1.18F;
     return mood;
 }
 
