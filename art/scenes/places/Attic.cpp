@@ -10,24 +10,24 @@ constexpr Vec3 gableFoot{0.35, 0, 5.1};
 constexpr float roomYaw = -0.16F, ridge = 4.1F, eaves = 2.6F, knee = 0.75F;
 constexpr Vec3 window{0, 2.3, 0};
 constexpr float windowRadius = 0.56F;
-constexpr Material rafter = paintedWood(0x6c4c36);
+constexpr Material rafter = paintedWood(0x604834);
 constexpr Material rose = cloth(0xc87c84), linen = cloth(0xe0d0b4);
 constexpr Stock oddments{.books = 1, .bottles = 0.25F, .crockery = 0.6F, .plates = 0.4F, .gaps = 0.8F};
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2.1F, .horizon = 560, .focal = 1230};
-    stage.air = {.sunDirection{0.3, 0.86, 0.92},
+    stage.air = {.sunDirection{0.36, 0.88, 0.92},
                  .roomDepth = 5.7F,
                  .ambient = 0.6F,
                  .bounceReach = 0.8F,
                  .fogStart = 6,
                  .fogRate = 0.05F,
-                 .shafts = 3.6F,
+                 .shafts = 3,
                  .shaftStart = 2.9F,
                  .shaftEnd = 4.85F,
                  .moon{715, 480, 40},
                  .playDepth = 5.4F,
-                 .brightness = 0.92F,
+                 .brightness = 1,
                  .crookedness = 0.04F};
     stage.fillLight({-0.1, 1.15, 2.9}, stage.mood.sun * 0.09F + 0.04F);
     stage.fillLight({0.3, 2.3, 4.4}, stage.mood.skyLight * 0.6F + stage.mood.sun * 0.03F);
@@ -49,7 +49,8 @@ void gable(Stage& stage) {
     });
     for (int i = 0; i < 28; ++i) {
         const auto local = stage.move(window, {.roll = i * pi / 14});
-        box(stage, {windowRadius + 0.1F, 0, -0.02}, {0.19, 0.14, 0.28}, brick.coloured(rgb(0xb88c68)).withoutItems(), 0.02F, 0.006F);
+        box(stage, {windowRadius + 0.1F, 0, -0.02}, {0.19, 0.14, 0.28}, brick.coloured(rgb(0xb88c68)).withoutItems(),
+            0.02F, 0.006F);
     }
     const Material bar = darkWood.withoutItems();
     hoop(stage, window + towardsEye * 0.1F, windowRadius, 0.04F, bar, towardsEye);
@@ -72,7 +73,7 @@ void timbers(Stage& stage) {
     for (const float side : {-1, 1}) {
         {
             const auto slope = stage.move({side * eaves / 2, (ridge + knee) / 2 + 0.1F, -2}, {.roll = -side * pitch});
-            planks(stage, {}, {run + 0.3F, 0.05, 4.4}, 0, 24, oak);
+            planks(stage, {}, {run + 0.3F, 0.05, 4.4}, 0, 32, paintedWood(0xa08464));
         }
         box(stage, {side * eaves, knee / 2, -2}, {0.1, knee + 0.3F, 4.2}, plaster);
         for (float z = -0.2F; z > -3; z -= 0.62F)
@@ -92,7 +93,8 @@ void timbers(Stage& stage) {
 /// A pleated paper lantern left over from some party.
 void paperShade(Stage& stage, Vec3 centre, float radius, unsigned colour) {
     const auto pleats = [](Vec3 at, Vec3 own) { return own * (0.8F + 0.2F * std::sin(at.y * 260)); };
-    blob(stage, centre, Vec3{1, 0.85, 1} * radius, cloth(colour).patterned(pleats).glowing(0.3F).withoutItems(), 0, 12);
+    blob(stage, centre, Vec3{1, 0.85, 1} * radius, cloth(colour).patterned(pleats).glowing(0.45F).withoutItems(), 0,
+         12);
     cylinder(stage, centre - up * (radius * 0.9F), radius * 0.35F, radius * 1.8F, darkWood.withoutItems());
     tube(stage, {centre, centre + up * 1.2F}, 0.004F, 0.004F, twine);
     tube(stage, {centre - up * radius, centre - up * (radius * 1.7F)}, 0.004F, 0.014F, rose.withoutItems());
@@ -146,8 +148,9 @@ void openTrunk(Stage& stage) {
     openBook(stage, {0.15, 0.55, -0.06}, 0.46F, {.yaw = -0.25F, .pitch = -0.3F});
     const auto lid = stage.move({0, 0.49, 0.29}, {.pitch = 0.75F});
     box(stage, {0, 0.27, 0.04}, {1, 0.54, 0.04}, cloth(0x884858).withoutItems());
-for (int i = 0; i < 21; ++i)
-blob(stage, {(i % 7 - 3) * 0.135F, 0.11F + i / 7 * 0.16F, 0.025}, {0.085, 0.1, 0.02}, cloth(0x985060).withoutItems());
+    for (int i = 0; i < 21; ++i)
+        blob(stage, {(i % 7 - 3) * 0.135F, 0.11F + i / 7 * 0.16F, 0.025}, {0.085, 0.1, 0.02},
+             cloth(0x985060).withoutItems());
     for (const float side : {-1, 1}) {
         box(stage, {side * 0.5F, 0.27, 0}, {0.04, 0.56, 0.12}, shell);
         box(stage, {0, 0.27F + side * 0.27F, 0}, {1.04, 0.04, 0.12}, shell);
@@ -272,15 +275,31 @@ void lumber(Stage& stage) {
     wallShelf(stage, {-1.35, 1.85, -0.28}, 0.7F, 0.26F, oddments, 0.24F);
 }
 
+void paperStars(Stage& stage) {
+    for (const float side : {-1, 1}) {
+        const Path cord = slackLine({side * 1.1F, 2.75, -2.2}, {0, 3.3, -2.2}, 0.2F);
+        tube(stage, cord, 0.003F, 0.003F, twine);
+        for (int i = 1; i < 7; ++i) {
+            const auto star =
+                stage.move(along(cord, i / 7.0F) - up * 0.04F, {.yaw = std::sin(i * 2.0F) * 0.5F, .roll = i * 0.4F});
+            Outline points;
+            for (int j = 0; j < 10; ++j)
+                points.emplace_back(std::sin(j * pi / 5) * (j % 2 ? 0.018F : 0.04F),
+                                    std::cos(j * pi / 5) * (j % 2 ? 0.018F : 0.04F));
+            slab(stage, {}, points, 0.004F, paper.glowing(0.3F).withoutItems());
+        }
+    }
+}
+
 /// What has been put away overhead, on boards slung from the rafters.
 void rafterStore(Stage& stage) {
     for (const float side : {-1, 1}) {
         const Vec3 shelf{side * 1.05F, side > 0 ? 2.42F : 2.5F, -2.1};
         planks(stage, shelf - up * 0.025F, {0.95, 0.05, 0.3}, 2, 2, paleWood);
-        for (const float x : {-0.42F, 0.36F}) {
-const Vec3 end = shelf + Vec3{side * x, 0, -0.15};
-laidRope(stage, {end - up * 0.06F, end + up * 1.2F}, 0.011F);
-}
+        for (const float x : {-0.42F, 0.2F}) {
+            const Vec3 end = shelf + Vec3{side * x, 0, -0.15};
+            laidRope(stage, {end - up * 0.06F, end + up * 1.2F}, 0.011F);
+        }
         stage.nook(shelf - Vec3{side * 0.27F, 0, 0.1});
         if (side > 0)
             hatBox(stage, hatBox(stage, shelf + Vec3{0.05, 0, 0}, 0.14F, 0x648480), 0.1F, 0xc08088);
@@ -295,6 +314,7 @@ laidRope(stage, {end - up * 0.06F, end + up * 1.2F}, 0.011F);
     paperShade(stage, {0.1, 3.12, -2.3}, 0.11F, 0xe09890);
     paperShade(stage, {0.75, 3, -2.4}, 0.09F, 0xe0c080);
     paperShade(stage, {-0.55, 3.05, -2.5}, 0.075F, 0xa0b8a0);
+    paperStars(stage);
     stage.fillLight({0, 2.8, -2.7}, candlelight * 0.13F);
     cobweb(stage, {-1.35, 2.3, -2.1}, {0.3, 0.14, 0}, {-0.3, -0.4, 0});
 }
@@ -310,8 +330,9 @@ void build(Stage& stage) {
         rafterStore(stage);
     }
     stage.keepClear({460, 300, 910, 650});
+    stage.keepClear({430, 790, 700, 920});
     stage.keepClear({820, 1270, 1150, 1490});
-stage.keepClear({560, 1080, 750, 1200});
+    stage.keepClear({560, 1080, 750, 1200});
     hills(stage, 70, 7, 0.4F, turf);
     tree(stage, {3.6, -3, 16}, 6.2F, 0.5F);
     for (int i = 0; i < 6; ++i)
@@ -322,11 +343,11 @@ stage.keepClear({560, 1080, 750, 1200});
 Mood dustyNoon() {
     Mood mood = moods::morning();
     mood.sun = {5.6, 4, 2.2};
-    mood.roomLight = {0.2, 0.16, 0.2};
+    mood.roomLight = {0.17, 0.19, 0.25};
     mood.zenith = {0.4, 0.6, 0.85};
     mood.horizon = {1.4, 0.95, 0.45};
-    mood.saturation = 0.94F;
-    mood.shadowTint = {0.05, 0.028, 0.06};
+
+    mood.shadowTint = {0.035, 0.028, 0.055};
     return mood;
 }
 

@@ -11,7 +11,7 @@ constexpr Material quayStone = granite.coloured(rgb(0x948c90)), driftwood = pain
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 3.5F, .horizon = 640, .focal = 1350};
-    stage.air = {.sunDirection{0.75, 0.42, 0.55},
+    stage.air = {.sunDirection{0.85, 0.42, 0.12},
                  .ambient = 1.15F,
                  .fogStart = 12,
                  .fogRate = 0.007F,
@@ -52,7 +52,7 @@ void lighthouse(Stage& stage, Vec3 foot) {
                       {-0.6F - i * 0.1F, 0.75F + i * 0.006F, 0},
                       Vec3{2, 1.5, 0.75} * stage.mood.lamps,
                       0.42F + i * 0.012F,
-                      0.13F * square(1 - i / 72.0F)});
+                      0.09F * square(1 - i / 72.0F)});
 }
 
 /// A gabled house whose door is at `front`.
@@ -154,8 +154,8 @@ void waterfront(Stage& stage) {
     lampPost(stage, {-1.55, quay, 13}, 2, 1.5F);
     stage.nook(barrel(stage, {-1.85, quay, 4.75}, 0.62F));
     pottedPlant(stage, {-2.2, quay, 9.4}, 0.3F);
-pottedPlant(stage, {-2.1, quay, 11.6}, 0.3F);
-stage.nook(barrel(stage, {-2.3, quay, 7.6}, 0.6F, paintedWood(0x48687c)));
+    pottedPlant(stage, {-2.1, quay, 11.6}, 0.3F);
+    stage.nook(barrel(stage, {-2.3, quay, 7.6}, 0.6F, paintedWood(0x48687c)));
     const Vec3 lid = crate(stage, {-2.25, quay, 5.75}, {0.7, 0.45, 0.55}, 0.3F);
     stage.nook(crate(stage, lid + Vec3{-0.1, 0, 0.05}, {0.45, 0.32, 0.4}, -0.2F, paintedWood(0xb06048)));
     creel(stage, {-1.45, quay, 5.6}, 0.4F);
@@ -176,7 +176,7 @@ stage.nook(barrel(stage, {-2.3, quay, 7.6}, 0.6F, paintedWood(0x48687c)));
         stage.nook(pile(stage, {x, 0, 0.55}, 0.4F));
     lantern(stage, crate(stage, {1.75, 0.03, 0.1}, {0.42, 0.26, 0.36}, 0.3F), 0.32F, 0, 0.5F);
     stage.shows("Grapes");
-const Vec3 tray =
+    const Vec3 tray =
         crate(stage, {0.95, 0.03, -0.08}, {0.46, 0.12, 0.32}, -0.2F, paintedWood(0x48788c).withoutItems());
     heap(stage, tray, 0.15F, {0.03, 0.016, 0.02}, Material{Surface::Glaze, rgb(0x48507c)}.withoutItems());
     laidRope(stage, slackLine({0.55, 0.2, 0.55}, {2.2, 0.2, 0.55}, 0.14F), 0.016F);
@@ -203,7 +203,7 @@ void boats(Stage& stage) {
         blob(stage, {0.7, 0.33, 0.32}, {0.2, 0.012, 0.055}, paleWood);
     }
     {
-        const auto far = stage.move({0.6, 0, 110}, {0.2F}, 2);
+        const auto far = stage.move({1.9, 0, 62}, {0.2F}, 0.8F);
         fishingSmack(stage, darkWood);
     }
     for (const Vec3 at : {Vec3{4.3, 0, 11}, Vec3{4.55, 0, 11.1}, Vec3{4.4, 0, 11.3}})
@@ -214,7 +214,7 @@ void boats(Stage& stage) {
 void yardarm(Stage& stage) {
     const Camera& camera = stage.camera;
     const Vec3 slings = camera.at(-60, 150, 5.5F), tip = camera.at(560, 62, 6);
-    tube(stage, {slings, tip}, 0.07F, 0.035F, oak);
+    tube(stage, {slings, tip}, 0.07F, 0.035F, oak.withoutItems());
     for (int i = 0; i < 5; ++i) {
         const Vec3 from = mix(slings, tip, i * 0.18F), to = mix(slings, tip, i * 0.18F + 0.18F);
         for (int fold = 0; fold < 5; ++fold)
@@ -224,8 +224,8 @@ void yardarm(Stage& stage) {
     }
     laidRope(stage, {tip, camera.at(330, -30, 6)}, 0.012F);
     lantern(stage, mix(slings, tip, 0.92F) - up * 0.6F, 0.3F, 0.28F, 0.4F);
-    stage.nook(mix(slings, tip, 0.54F) + Vec3{0, -0.14, -0.1}, Rest::Hanging);
-    
+    stage.nook(mix(slings, tip, 0.36F) + Vec3{0, -0.16, -0.1}, Rest::Hanging);
+    stage.nook(mix(slings, tip, 0.72F) + Vec3{0, -0.14, -0.1}, Rest::Hanging);
 }
 
 void gulls(Stage& stage) {
@@ -243,7 +243,7 @@ void build(Stage& stage) {
     lake(stage, 0, 3, 400, water.coloured(rgb(0x1c4064)));
     lighthouse(stage, {7.4, 2.3, 26});
     keepersCottage(stage, {9.6, 2, 23.6});
-    
+
     village(stage);
     stage.keepClear({0, 760, 260, 920});
     stage.keepClear({0, 320, 130, 450});
@@ -252,7 +252,7 @@ void build(Stage& stage) {
     gulls(stage);
     yardarm(stage);
     ivy(stage, {0, 300, 460, 900}, 0.34F);
-litter(stage, {0, 1100, 1200, 1648}, 160, 0.06F, {0x486838, 0x706830});
+    litter(stage, {0, 1100, 1200, 1648}, 160, 0.06F, {0x486838, 0x706830});
 }
 
 Mood coralDusk() {
@@ -262,8 +262,8 @@ Mood coralDusk() {
     mood.skyLight = {0.22, 0.26, 0.52};
     mood.clouds = 0.58F;
     mood.driftAmount = 0;
-mood.lamps = 1.7F;
-mood.groundLight = {0.12, 0.11, 0.18};
+    mood.lamps = 1.7F;
+    mood.groundLight = {0.12, 0.11, 0.18};
     mood.brightness = 1.05F;
     return mood;
 }

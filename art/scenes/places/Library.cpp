@@ -21,7 +21,7 @@ void setLight(Stage& stage) {
                  .shafts = 0.9F,
                  .shaftStart = 5,
                  .shaftEnd = 7.6F,
-                 .moon{700, 400, 40},
+                 .moon{700, 520, 40},
                  .playDepth = 8.2F,
                  .crookedness = 0.03F};
     stage.fillLight({0.3, 3.6, 6.4}, stage.mood.skyLight * 3.6F);
@@ -140,7 +140,8 @@ void walls(Stage& stage) {
         const int ring = i / 9;
         const auto pane = [&](float u, float v) {
             const float angle = (i % 9 + u) * pi / 9;
-            return window + Vec3{std::cos(angle), std::sin(angle), 0} * ((ring + v) * windowRadius / 3) + towardsEye * 0.04F;
+            return window + Vec3{std::cos(angle), std::sin(angle), 0} * ((ring + v) * windowRadius / 3) +
+                   towardsEye * 0.04F;
         };
         sheet(stage, 3, 1, glow(glass[ring + i % 9 % 2 * 3], 1.7F), pane);
         tube(stage, {pane(0, 0), pane(0, 1)}, 0.012F, 0.012F, iron.withoutItems());
@@ -166,10 +167,13 @@ void walls(Stage& stage) {
     const auto left = stage.move({0, 0, -4.4}, {pi / 2});
     walkway(stage, 0, 4.4F, 0, 3.5F);
     const Vec3 banner{2.3, gallery + 0.7F, -1};
-    slab(stage, banner, {{-0.28, 0}, {0.28, 0}, {0.28, -0.75}, {0, -1}, {-0.28, -0.75}}, 0.01F, cloth(0xc89848).withoutItems());
-    slab(stage, banner, {{-0.24, -0.04}, {0.24, -0.04}, {0.24, -0.73}, {0, -0.94}, {-0.24, -0.73}}, 0.02F, cloth(0x2c6850).withoutItems());
+    slab(stage, banner, {{-0.28, 0}, {0.28, 0}, {0.28, -0.75}, {0, -1}, {-0.28, -0.75}}, 0.01F,
+         cloth(0xc89848).withoutItems());
+    slab(stage, banner, {{-0.24, -0.04}, {0.24, -0.04}, {0.24, -0.73}, {0, -0.94}, {-0.24, -0.73}}, 0.02F,
+         cloth(0x2c6850).withoutItems());
     for (int i = 0; i < 8; ++i)
-        leaf(stage, banner + Vec3{0, -0.42, -0.04}, {std::cos(i * pi / 4), std::sin(i * pi / 4), 0}, towardsEye, i % 2 ? 0.13F : 0.2F, 0.16F, rgb(0xe0b058));
+        leaf(stage, banner + Vec3{0, -0.42, -0.04}, {std::cos(i * pi / 4), std::sin(i * pi / 4), 0}, towardsEye,
+             i % 2 ? 0.13F : 0.2F, 0.16F, rgb(0xe0b058));
     for (const float x : {1.2F, 3.2F}) {
         pottedPlant(stage, {x, gallery + 0.72F, -0.9}, 0.15F);
         for (int i = 0; i < 5; ++i)
@@ -283,7 +287,8 @@ Place describeLibrary() {
                 "is still in it.",
             .themes = {Study, Treasure, Music},
             .favourites = {"Glasses", "Fountain Pen", "Graduation Cap", "Abacus", "Chess Pawn", "Mantel Clock"},
-            .unwanted = {"Shovel", "Coral", "Oyster", "Pickaxe", "Rocket", "Magnet", "Guitar", "Light Bulb", "Harp", "Paintbrush", "Cactus"},
+            .unwanted = {"Shovel", "Coral", "Oyster", "Pickaxe", "Rocket", "Magnet", "Guitar", "Light Bulb", "Harp",
+                         "Paintbrush", "Cactus"},
             .focus = {700, 900, 0}};
 }
 

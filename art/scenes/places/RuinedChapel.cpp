@@ -33,6 +33,7 @@ void setLight(Stage& stage) {
     const float shine = luma(stage.mood.sun);
     stage.fillLight({0.6, 1.2, 7.6}, rgb(0xff6090) * (shine * 0.25F));
     stage.fillLight({-0.3, 0.9, 6.8}, rgb(0x60b0ff) * (shine * 0.2F));
+    stage.fillLight({1.7, 2.4, 5.2}, stage.mood.skyLight * 1.6F, 0.4F);
     stage.fillLight({-0.8, 1.9, 5.6}, stage.mood.sun * 0.22F, 0.4F);
 }
 
@@ -115,7 +116,7 @@ void rose(Stage& stage) {
         blob(stage, {1.1, 0, -0.11}, 0.035F, carved.withoutItems(), 0, 4);
     }
     stage.lamp(towardsEye * 0.5F, rgb(0xffa058) * (shine * 1.5F), 0.2F, 22);
-stage.sprite({Sprite::Kind::Spark, towardsEye * 0.2F, stage.mood.sun * 0.5F, 0.3F, 1});
+    stage.sprite({Sprite::Kind::Spark, towardsEye * 0.2F, stage.mood.sun * 0.5F, 0.3F, 1});
     for (int ray = 0; ray < 7; ++ray)
         for (int i = 0; i < 44; ++i) {
             const Vec3 heading{ray * 0.3F - 1.15F, -2.7, -1.6};
@@ -220,7 +221,11 @@ void reader(Stage& stage, Vec3 foot) {
     hoop(stage, {0, 1.36, 0.1}, 0.17F, 0.012F, brass.withoutItems(), towardsEye);
     for (int i = 0; i < 15; ++i) {
         const Vec3 out = around(i * 0.3F - 0.53F);
-        tube(stage, {{0, 1.44, -0.07}, out * 0.085F + Vec3{0, 1.39, -0.04}, out * 0.095F + up * 1.28F, out * 0.12F + up * 1.16F},
+        tube(stage,
+             {{0, 1.44, -0.07},
+              out * 0.085F + Vec3{0, 1.39, -0.04},
+              out * 0.095F + up * 1.28F,
+              out * 0.12F + up * 1.16F},
              0.026F, 0.018F, marble.coloured(rgb(0xb8aca8)));
     }
     hoop(stage, up * 0.87F, 0.128F, 0.018F, marble.coloured(rgb(0xb8aca8)));
@@ -228,7 +233,7 @@ void reader(Stage& stage, Vec3 foot) {
         tube(stage, {{side * 0.15F, 1.14, 0}, {side * 0.22F, 0.92, -0.06}, {side * 0.11F, 0.9, -0.26}}, 0.055F, 0.045F,
              marble);
         blob(stage, {side * 0.032F, 1.34, -0.115}, {0.016, 0.005, 0.006}, granite.withoutItems(), 0, 4);
-const Path bone{{side * 0.08F, 1.1, 0.13},
+        const Path bone{{side * 0.08F, 1.1, 0.13},
                         {side * 0.22F, 1.45, 0.18},
                         {side * 0.36F, 1.58, 0.2},
                         {side * 0.47F, 1.42, 0.22}};
@@ -333,6 +338,8 @@ void overgrow(Stage& stage) {
     meadow(stage, {-40, 950, 1240, 1740}, 0.9F);
     ivy(stage, {0, 0, 460, 1250}, 0.36F);
     ivy(stage, {900, 0, 1200, 1300}, 0.4F);
+    // Rambling roses.
+    stage.shows("Rose");
     stage.scatter(520, {0, 330, 1200, 1250}, [&](const Hit& hit, Random& own) {
         const bool atSide = std::abs(camera.project(hit.position).x - 640) > 400;
         if (!atSide || hit.material.surface != Surface::Stone || noise(hit.position * 1.3F) < 0.56F)
@@ -340,7 +347,7 @@ void overgrow(Stage& stage) {
         const Vec3 at = hit.position + hit.normal * 0.08F;
         bush(stage, at, 0.12F, 22, 0.08F);
         for (int i = 0; i < 3 && stage.mood.flowers > 0.5F; ++i)
-            bush(stage, at + own.within(0.13F) + towardsEye * 0.12F, 0.016F, 16, 0.036F, rgb(i ? 0xf878a0 : 0xffc0d0));
+            bush(stage, at + own.within(0.13F) + towardsEye * 0.12F, 0.02F, 22, 0.052F, rgb(i ? 0xff98b8 : 0xffe0e8));
     });
     ivy(stage, {460, 640, 900, 960}, 0.12F);
     ivy(stage, {400, 100, 1000, 330}, 0.42F, 0.11F);
@@ -375,7 +382,7 @@ void build(Stage& stage) {
     overgrow(stage);
     stage.keepClear({480, 280, 910, 720});
     stage.keepClear({470, 720, 920, 850});
-stage.keepClear({780, 0, 1200, 260});
+    stage.keepClear({780, 0, 1200, 260});
     stage.keepClear({220, 830, 420, 1140});
 }
 
@@ -387,7 +394,7 @@ Mood violetDawn() {
     mood.zenith = {0.3, 0.24, 0.8};
     mood.horizon = {2.6, 1.35, 0.9};
     mood.clouds = 0.6F;
-    mood.brightness = 1.02F;
+    mood.brightness = 1.09F;
     mood.sunlitFog = {2, 1.1, 0.6};
     mood.leafDark = rgb(0x2c6858);
     mood.leafLight = rgb(0x88b058);
@@ -406,9 +413,9 @@ Place describeRuinedChapel() {
                      "does not sound angry at all, only lonely. A stone angel holds out her book towards the town, "
                      "where the library is.",
             .themes = {Treasure, Forest, Music, Magic},
-            .favourites = {"Bell", "Dove", "Harp", "Shield", "Rose", "Bat", "Crown"},
+            .favourites = {"Bell", "Dove", "Harp", "Shield", "Bat", "Crown"},
             .unwanted = {"Radio", "Megaphone", "Saxophone", "Maracas", "Canoe", "Tent", "Stone Head", "Saw", "Banjo",
-                         "Guitar", "Deer", "Money Bag", "Beaver", "Oyster", "Map"},
+                         "Guitar", "Deer", "Money Bag", "Beaver", "Oyster", "Map", "Shovel"},
             .focus = {690, 620, 0}};
 }
 

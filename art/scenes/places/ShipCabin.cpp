@@ -7,7 +7,7 @@ namespace art::scenes {
 namespace {
 
 constexpr Material honey = paintedWood(0xb88448), ribs = paintedWood(0x74482c);
-constexpr Material navy = cloth(0x28407c), navyPaint = paintedWood(0x284068);
+constexpr Material navy = cloth(0x2c446c), navyPaint = paintedWood(0x2c445c);
 constexpr float stern = 4.9F, halfBeam = 2, sill = 1.15F, lintel = 2.5F, deckhead = 3.05F;
 /// The ship leans to the wind, while the sea and whatever hangs stay true.
 constexpr Turn heel{.yaw = 0.07F, .roll = 0.045F};
@@ -105,7 +105,9 @@ void sternWindows(Stage& stage) {
 Vec3 patchwork(Vec3 at, Vec3 colour) {
     const float x = at.x * 8, z = at.z * 8, fromSeam = std::min(x - std::floor(x), z - std::floor(z));
     Random random(seedAt({std::floor(x), std::floor(z), x - std::floor(x) > z - std::floor(z)}));
-    return fromSeam < 0.07F ? colour * 0.3F : random.chance(0.35F) ? colour : random.colour({0x304878, 0xd8c8a0, 0xc09040});
+    return fromSeam < 0.07F       ? colour * 0.3F
+           : random.chance(0.35F) ? colour
+                                  : random.colour({0x304878, 0xd8c8a0, 0xc09040});
 }
 
 void berth(Stage& stage) {
@@ -189,7 +191,7 @@ void signalFlags(Stage& stage, const Path& line) {
 /// A hammock slung under the beams, with a blanket trailing from it.
 void hammock(Stage& stage, Vec3 from, Vec3 to) {
     const Path keel = slackLine(from, to, 0.42F);
-    sheet(stage, 30, 24, cloth(0x385088).patterned(patterns::stripes), [&](float u, float v) {
+    sheet(stage, 30, 24, cloth(0x385088).patterned(patterns::stripes).withoutItems(), [&](float u, float v) {
         const float spread = std::sin(pi * (0.08F + u * 0.84F)), angle = (v - 0.5F) * 2.8F;
         const Vec3 across{0, 0.13F * (1 - std::cos(angle)) - 0.06F, 0.16F * std::sin(angle)};
         return SheetPoint{along(keel, 0.1F + u * 0.8F) + across * spread, {v * 2.2F, u, 0}};
@@ -197,8 +199,8 @@ void hammock(Stage& stage, Vec3 from, Vec3 to) {
     laidRope(stage, {from, along(keel, 0.12F)}, 0.016F);
     laidRope(stage, {to, along(keel, 0.88F)}, 0.016F);
     const Vec3 hem = along(keel, 0.62F) + Vec3{0, 0.07, -0.17};
-    drapedCloth(stage, {hem + Vec3{0, 0, 0.1}, hem, hem + Vec3{0, -0.22, -0.02}}, {0.24, 0.05, 0}, cloth(0xb04038).withoutItems());
-    stage.nook(along(keel, 0.42F) + Vec3{0, 0.04, -0.17});
+    drapedCloth(stage, {hem + Vec3{0, 0, 0.1}, hem, hem + Vec3{0, -0.22, -0.02}}, {0.24, 0.05, 0},
+                cloth(0xb04038).withoutItems());
 }
 
 /// Spare charts, stowed in two loops of rope.
@@ -230,17 +232,17 @@ void gear(Stage& stage) {
     lantern(stage, {-0.62, 0.02, 2.62}, 0.24F, 0, 0.12F);
     ropeCoil(stage, {0.45, 0.02, 2.55}, 0.12F);
     stage.nook(stool(stage, {-0.15, 0, 2.3}, 0.4F, honey));
-stage.nook(crate(stage, {0.2, 0, 3}, {0.5, 0.24, 0.36}, -0.2F));
+    stage.nook(crate(stage, {0.2, 0, 3}, {0.5, 0.24, 0.36}, -0.2F));
     {
         const auto leaning = stage.move({-0.95, 0.42, 3.35}, {.yaw = 0.4F, .pitch = 0.2F});
         spokedWheel(stage, {}, 0.3F);
     }
     hangingNet(stage, {0.55, 3.18, 3.2}, {1.65, 2.95, 3.2}, 0.55F);
     hammock(stage, {-1.6, 3.2, 2.75}, {-0.1, 3.36, 2.75});
-chartSling(stage, {0.55, 3.03, 2.7});
-stage.fillLight({-0.3, 2.6, 2.1}, candlelight * 0.16F);
+    chartSling(stage, {0.55, 3.03, 2.7});
+    stage.fillLight({-0.3, 2.6, 2.1}, candlelight * 0.16F);
     signalFlags(stage, slackLine({-1.6, 3.02, 3.9}, {1.6, 3.02, 3.9}, 0.06F));
-    for (const Vec3 hook : { Vec3{0.3, 3.18, 3.2}, Vec3{-1.1, 3.05, 3.9}})
+    for (const Vec3 hook : {Vec3{0.3, 3.18, 3.2}, Vec3{-1.1, 3.05, 3.9}})
         stage.nook(hook, Rest::Hanging);
 }
 
@@ -254,7 +256,8 @@ void sea(Stage& stage) {
         blob(stage, at, Vec3{random(0.003F, 0.011F), 0.0007, 0.002} * at.z, glow(0xd8e8ff, 2), 0, 3);
     }
     for (int i = 0; i < 12; ++i)
-        boulder(stage, {i * 3.4F - 66, level, 150}, 1.5F + (12 - i) * 0.4F + i % 3 * 0.8F, granite.coloured(rgb(0x283048)));
+        boulder(stage, {i * 3.4F - 66, level, 150}, 1.5F + (12 - i) * 0.4F + i % 3 * 0.8F,
+                granite.coloured(rgb(0x283048)));
     stage.sprite({Sprite::Kind::Spark, {-45, 5, 140}, {4, 2.8, 1.2}, 0.8F, 1});
 }
 
@@ -274,7 +277,9 @@ void build(Stage& stage) {
     stage.fillLight({0.1, 1.5, 2.8}, candlelight * 0.24F);
     sea(stage);
     stage.keepClear({290, 670, 470, 840});
-stage.keepClear({520, 410, 640, 530});
+    stage.keepClear({590, 960, 750, 1090});
+    stage.keepClear({0, 0, 480, 290});
+    stage.keepClear({520, 410, 640, 530});
 }
 
 Mood brightMoon() {
@@ -299,9 +304,10 @@ Place describeShipCabin() {
                 "you sail.",
             .themes = {Travel, Treasure, Sea},
             .favourites = {"Parrot", "Telescope", "Tankard", "Dagger", "Accordion", "Money Bag", "Hook"},
-            .unwanted = {"Whale",  "Dolphin", "Shark",   "Seal",    "Jellyfish",  "Camel",        "Aeroplane",
-                         "Tent",   "Canoe",   "Bicycle", "Scooter", "Rocket",     "Flamingo",     "Elephant",
-                         "Guitar", "Otter",   "Peacock", "Torch",   "Frying Pan", "Bow and Arrow", "Penguin", "Stone Head"},
+            .unwanted = {"Whale",      "Dolphin",       "Shark",   "Seal",       "Jellyfish", "Camel",
+                         "Aeroplane",  "Tent",          "Canoe",   "Bicycle",    "Scooter",   "Rocket",
+                         "Flamingo",   "Elephant",      "Guitar",  "Otter",      "Peacock",   "Torch",
+                         "Frying Pan", "Bow and Arrow", "Penguin", "Stone Head", "Giraffe"},
             .focus = {600, 800, 0}};
 }
 

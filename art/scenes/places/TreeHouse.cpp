@@ -124,7 +124,9 @@ void den(Stage& stage) {
 
 /// On a twig that reaches in from the left.
 void birdhouse(Stage& stage, Vec3 base) {
-    tube(stage, {base + Vec3{-0.6, -0.3, 0}, base + Vec3{-0.2, -0.06, 0}, base + Vec3{0.15, -0.03, 0}, base + Vec3{0.32, 0.04, 0}},
+    tube(stage,
+         {base + Vec3{-0.6, -0.3, 0}, base + Vec3{-0.2, -0.06, 0}, base + Vec3{0.15, -0.03, 0},
+          base + Vec3{0.32, 0.04, 0}},
          0.07F, 0.015F, bark, 0.2F);
     bush(stage, base + Vec3{0.28, 0, 0.05}, 0.09F, 24, 0.08F);
     const auto local = stage.move(base, {0.1F}, 0.13F);
@@ -150,8 +152,9 @@ void greatOak(Stage& stage) {
         tube(stage, bough, 0.36F, 0.11F, bark, 0.22F);
     lantern(stage, along(right, 0.72F) - up * 0.85F, 0.4F, 0.4F, 0.4F);
     stage.nook(along(high, 0.42F) + Vec3{0, 0.17, -0.1});
+    stage.keepClear({660, 530, 780, 650});
     stage.keepClear({930, 720, 1050, 860});
-stage.keepClear({600, 290, 800, 440});
+    stage.keepClear({600, 290, 800, 440});
     stage.nook(along(right, 0.55F) + Vec3{0, 0.15, -0.1});
     stage.nook(along(high, 0.3F) + Vec3{0, -0.2, -0.15}, Rest::Hanging);
 
@@ -163,6 +166,7 @@ stage.keepClear({600, 290, 800, 440});
 
     ladder(stage, balcony + Vec3{-0.35, 0, 0.3}, balcony + Vec3{-0.45, 1.85, 0.6}, 0.4F, paleWood.withoutItems());
     birdhouse(stage, camera.at(120, 470, 5.2F));
+    stage.fillLight(camera.at(170, 400, 4.4F), stage.mood.sun * 0.16F);
     bracketFungi(stage, camera.at(650, 1480, 7.7F), 0.22F, 5);
     roundWindow(stage, camera.at(690, 1230, 7.65F), 0.19F, 0.15F);
 }
@@ -249,7 +253,8 @@ void canopy(Stage& stage) {
                           Vec3{200, 110, 7.6}, Vec3{690, 1660, 6}, Vec3{1120, 1680, 5.2}})
         bush(stage, camera.at(at.x, at.y, at.z), Vec3{0.07, 0.04, 0.05} * at.z, 420, 0.12F);
     for (const Vec3 tip : {camera.at(1200, 570, 9.6F), camera.at(1190, 770, 10.1F), camera.at(1220, 1100, 8.1F)})
-        tube(stage, {{1.4, tip.y - 1.3F, 10}, mix({1.4, tip.y - 0.7F, 10}, tip, 0.6F) - up * 0.15F, tip}, 0.2F, 0.04F, bark, 0.2F);
+        tube(stage, {{1.4, tip.y - 1.3F, 10}, mix({1.4, tip.y - 0.7F, 10}, tip, 0.6F) - up * 0.15F, tip}, 0.2F, 0.04F,
+             bark, 0.2F);
     for (int i = 0; i < 44; ++i) {
         Random random(i + 400);
         const float z = random(15, 36), x = random(-0.5F, 0.5F) * z;
@@ -261,7 +266,7 @@ void canopy(Stage& stage) {
 
 void overgrow(Stage& stage) {
     ivy(stage, {}, 0.24F, 0.075F);
-ivy(stage, {0, 100, 70, 940}, 0.5F, 0.06F);
+    ivy(stage, {0, 100, 70, 940}, 0.5F, 0.06F);
     mossCushions(stage, {});
     litter(stage, {0, 900, 1200, 1648}, 380, 0.06F, {0xd8a030, 0x9cb040, 0xc87028});
     stage.scatter(420, {100, 60, 1200, 300}, [&](const Hit& hit, Random& random) {
@@ -312,8 +317,9 @@ Place describeTreeHouse() {
                      "under it is another: Zephyr.",
             .themes = {Forest, Toys, Music},
             .favourites = {"Bow and Arrow", "Wind Chime", "Raccoon", "Boomerang", "Yo-Yo"},
-            .unwanted = {"Deer", "Moose", "Boar", "Bison", "Canoe", "Tent", "Bicycle", "Tractor", "Whale", "Cow",
-                         "Llama", "Camel", "Baby Bottle", "Giraffe", "Horse", "Rhino", "Hippo", "Zebra", "Crocodile", "Scooter"},
+            .unwanted = {"Deer",    "Moose", "Boar",  "Bison", "Canoe",     "Tent",        "Bicycle",
+                         "Tractor", "Whale", "Cow",   "Llama", "Camel",     "Baby Bottle", "Giraffe",
+                         "Horse",   "Rhino", "Hippo", "Zebra", "Crocodile", "Scooter"},
             .focus = {730, 680, 0}};
 }
 
