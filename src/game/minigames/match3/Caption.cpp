@@ -8,6 +8,8 @@ namespace {
 
 constexpr double shadowAngle = 0.7;
 constexpr Color shadowColor = 0x03948C;
+/// Sets the letters off from the gems.
+constexpr Glow outline{.color = 0x012B29, .blur = 7, .strength = 6};
 
 } // namespace
 
@@ -16,6 +18,7 @@ Ref<TextField> makeCaption(const std::string& text, const CaptionStyle& style, P
         .font = Config::inst->freeHandItalicFont, .size = style.size, .color = style.color, .italic = true};
     const auto caption =
         make<TextField>(box.x, box.y, text, format, box == Point{} ? AutoSize::BothDirections : AutoSize::None);
+    caption->setGlow(outline);
     caption->setFilter(make<DropShadowFilter>(style.shadowDistance, shadowAngle, shadowColor, 1, style.shadowBlur));
     caption->setTouchable(false);
     caption->alignPivot();

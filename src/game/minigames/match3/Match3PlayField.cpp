@@ -10,6 +10,7 @@
 #include "game/minigames/match3/Match3TimesUp.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/ArrayUtils.hpp"
+#include "game/utils/DrawUtils.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Lifecycle.hpp"
@@ -60,7 +61,7 @@ Match3PlayField::Match3PlayField(Match3Game& a_game)
 
 Match3PlayField::~Match3PlayField() = default;
 
-// Three beams: above the board, between the board and the time bar, and below that.
+// Three beams: above the board, between the board and the time bar, and below the bar's dark track.
 void Match3PlayField::addFrame() {
     const auto addBeam = [this](double top) {
         const auto beam = add<Image>(Root::assets->getTexture("header"));
@@ -74,6 +75,8 @@ void Match3PlayField::addFrame() {
     timer_ = make<Match3Timer>(boardWidth(), Callback<>{this, &Match3PlayField::onTimesUp},
                                Callback<>{this, &Match3PlayField::onHurryUp});
     timer_->setY(middle->bounds().bottom() - barOverlap);
+    addChild(
+        utils::DrawUtils::createQuadFromRect({0, timer_->y(), boardWidth(), Match3Timer::barHeight}, 0x000000, 0.7));
     addBeam(timer_->y() + Match3Timer::barHeight - barOverlap);
 }
 

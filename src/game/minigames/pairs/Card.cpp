@@ -5,6 +5,8 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/motion/Tween.hpp"
 
+#include <filesystem>
+
 namespace game::minigames::pairs {
 namespace {
 
@@ -17,7 +19,11 @@ Weak<Texture>& card_front_jpg = perGame<Weak<Texture>>();
 Weak<Texture>& card_back_jpg = perGame<Weak<Texture>>();
 
 Ref<Texture> shared(Weak<Texture>& held, const char* fileName) {
-    const Ref<Texture> texture = held ? Ref<Texture>(held) : utils::embeddedTexture(fileName);
+    if (held)
+        return held.get();
+    constexpr bool mipmaps = true; // the cards of a full grid are a sixth of their picture's size
+    const auto texture = make<Texture>(utils::embeddedPicture(fileName), 1, mipmaps);
+    texture->setName(std::filesystem::path(fileName).stem());
     held = texture;
     return texture;
 }

@@ -67,8 +67,10 @@ void PlayingField::renderPlayfield(int a_currentLevel, const std::string& a_diff
     removeChildren(true);
     layOutCards();
     dealCards();
-    for (auto& burst : bursts_)
+    for (auto& burst : bursts_) {
         burst = make<ui::ParticleAnim>(plane_);
+        burst->ps->scaleSizes(Engine::SCALE);
+    }
 }
 
 void PlayingField::logGameState(const std::string& state) const {
