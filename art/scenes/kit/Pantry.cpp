@@ -17,9 +17,11 @@ void crustyLoaf(Stage& stage, Vec3 base, float length, float width, Turn turn) {
     sheet(stage, 40, 14, crust, [&](float u, float v) {
         const float ring = std::pow(std::abs(std::sin(pi * u)), 0.6F), angle = 2 * pi * v - pi / 2;
         const Vec3 out{-std::cos(pi * u), std::sin(angle) * ring, std::cos(angle) * ring};
-        const float cut = ramp(0.3F, 0.9F, std::cos((out.x * slashes + out.z * 0.4F) * 2 * pi)) * ramp(0.2F, 0.6F, out.y);
-        return SheetPoint{{out.x * length / 2, (std::max(out.y, -0.6F) + 0.6F - cut * 0.1F) * width * 0.42F, out.z * width / 2},
-                          {out.x, out.y, cut}};
+        const float cut =
+            ramp(0.3F, 0.9F, std::cos((out.x * slashes + out.z * 0.4F) * 2 * pi)) * ramp(0.2F, 0.6F, out.y);
+        return SheetPoint{
+            {out.x * length / 2, (std::max(out.y, -0.6F) + 0.6F - cut * 0.1F) * width * 0.42F, out.z * width / 2},
+            {out.x, out.y, cut}};
     });
 }
 
@@ -29,7 +31,7 @@ void hangingPan(Stage& stage, Vec3 hook, float radius) {
     tube(stage, {hook - up * 0.03F, hook - up * (radius * 1.7F)}, 0.012F, 0.014F, brass);
     const auto local = stage.move(hook - up * (radius * 2.6F), {.yaw = 0.2F, .pitch = -pi / 2});
     lathe(stage, {}, radius, {{1.06, 0}, {0.98, 0.05}, {0.94, 0.45}, {0.75, 0.6}, {0, 0.66}},
-          copper.coloured(rgb(0xe08850)).withoutItems());
+          copper.coloured(rgb(0xa85428)).withoutItems());
 }
 
 void bulbString(Stage& stage, Vec3 hook, float length, unsigned colour) {

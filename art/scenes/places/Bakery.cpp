@@ -9,6 +9,7 @@ namespace {
 constexpr Vec3 corner{-0.45, 0, 5.6};
 constexpr float roomYaw = -0.6F, ceiling = 3.7F;
 constexpr Material scrubbed = paintedWood(0xb88c58), blue = paintedWood(0x3c6484);
+constexpr Material firebrick = brick.coloured(rgb(0x9c6844));
 constexpr Material dough = Material{Surface::Plain, rgb(0xf0dcb0)}.varied(0.05F).withoutItems();
 constexpr Stock crockery{.books = 0.1F, .bottles = 0.3F, .crockery = 1.4F, .gaps = 0.8F};
 
@@ -22,14 +23,15 @@ void setLight(Stage& stage) {
                  .playDepth = 5.6F,
                  .brightness = 1.08F,
                  .crookedness = 0.03F};
-    stage.fillLight({0.3, 2, 1.6}, rgb(0xffd0a8) * 0.2F);
-    stage.fillLight({-1.15, 2.1, 4}, stage.mood.skyLight * 3.5F);
-    stage.fillLight({-1.2, 1.5, 2}, stage.mood.skyLight * 1.5F);
+    stage.fillLight({0.3, 2, 1.6}, rgb(0xffe0b0) * 0.13F);
+    stage.fillLight({-1.15, 2.1, 4}, lower(stage.mood.skyLight * Vec3{1.5, 4, 4}, {0.5, 0.7, 1.2}));
+    stage.fillLight({0.2, 0.6, 1.9}, rgb(0xffb060) * 0.07F);
+    stage.fillLight({-0.1, 1.5, 2.5}, rgb(0xffc878) * 0.12F);
 }
 
 void room(Stage& stage) {
-    paving(stage, {1.9, 0, -2.1}, 4, 4.4F, 0.24F, sandstone.coloured(rgb(0x94786c)));
-    masonry(stage, {0, 0}, {3.8, ceiling}, 0.18F, sandstone.coloured(rgb(0x908c90)));
+    paving(stage, {1.9, 0, -2.1}, 4, 4.4F, 0.24F, sandstone.coloured(rgb(0x747c78)));
+    masonry(stage, {0, 0}, {3.8, ceiling}, 0.18F, sandstone.coloured(rgb(0x647888)));
     planks(stage, {2, ceiling, -2.4}, {4.2, 0.06, 5}, 0, 18, darkWood);
     for (const float z : {-0.15F, -1.0F, -1.85F})
         beam(stage, {0, ceiling - 0.12F, z}, {4, ceiling - 0.12F, z}, 0.17F, darkWood);
@@ -60,7 +62,7 @@ void breadRow(Stage& stage, Vec3 left, float width) {
 void windowWall(Stage& stage) {
     constexpr Vec3 window{-1.35, 2.35, 0};
     const auto local = stage.move({}, {pi / 2});
-    masonry(stage, {-4.6, 0}, {0, ceiling}, 0.18F, sandstone.coloured(rgb(0x8c94a4)),
+    masonry(stage, {-4.6, 0}, {0, ceiling}, 0.18F, sandstone.coloured(rgb(0x587894)),
             archway({window.x, window.y}, 0.62F, 0.95F));
     arch(stage, window + towardsEye * 0.02F, 0.56F, 0.95F, 0.15F, sandstone);
     leadedLight(stage, window, 0.56F, 0.95F);
@@ -81,12 +83,12 @@ void ovenMouth(Stage& stage) {
     box(stage, {0, 0.9, 0.12}, {1.5, 0.09, 0.95}, sandstone, 0.02F, 0.006F);
     {
         const auto back = stage.move({0, 0, 0.62});
-        masonry(stage, {-0.8, 0.9}, {0.7, 1.8}, 0.09F, brick.coloured(rgb(0xe87828)).glowing(0.7F).withoutItems());
+        masonry(stage, {-0.8, 0.9}, {0.7, 1.8}, 0.09F, brick.coloured(rgb(0x902c10)).glowing(0.5F).withoutItems());
     }
-    fire(stage, {-0.3, 0.96, 0.34}, 0.25F, 0.25F);
+    fire(stage, {-0.3, 0.96, 0.3}, 0.3F, 0.1F);
     fire(stage, {0.02, 0.96, 0.42}, 0.2F, 0);
-    stage.lamp({0, 1.35, -0.25}, rgb(0xff8830) * 0.75F, 0.2F, 1.2F);
-    stage.lamp({0.1, 1.3, -1}, rgb(0xff8830) * 0.45F, 0.3F, 0);
+    stage.lamp({0, 1.35, -0.25}, rgb(0xffa038) * 0.45F, 0.2F, 0.7F);
+    stage.lamp({0.1, 1.3, -1}, rgb(0xffa840) * 0.6F, 0.3F, 0);
     for (const Vec3 at : {Vec3{0.2, 0.95, 0.05}, Vec3{-0.12, 0.95, -0.08}, Vec3{0.42, 0.95, -0.22}})
         crustyLoaf(stage, at, 0.24F, 0.2F, {at.x * 3});
     const auto hinge = stage.move({0.6, 1.27, -0.2}, {-0.35F});
@@ -97,10 +99,11 @@ void ovenMouth(Stage& stage) {
 void oven(Stage& stage) {
     const auto local = stage.move({1.38, 0, -0.8});
     const Opening mouth = archway({0, 1.2}, 0.5F, 0.3F), store = archway({0, 0.3}, 0.44F, 0.4F);
-    masonry(stage, {-0.88, 0}, {0.88, 2}, 0.1F, brick, [&](float x, float y) { return mouth(x, y) || store(x, y); });
+    masonry(stage, {-0.88, 0}, {0.88, 2}, 0.1F, firebrick,
+            [&](float x, float y) { return mouth(x, y) || store(x, y); });
     for (const float side : {-1, 1}) {
         const auto flank = stage.move({side * 0.79F, 0, 0.45}, {side * pi / 2});
-        masonry(stage, {-0.36, 0}, {0.36, 2}, 0.1F, brick);
+        masonry(stage, {-0.36, 0}, {0.36, 2}, 0.1F, firebrick);
     }
     ovenMouth(stage);
     arch(stage, {0, 0.3, -0.02}, 0.4F, 0.3F, 0.11F, sandstone);
@@ -108,10 +111,11 @@ void oven(Stage& stage) {
     box(stage, {0, 2.03, 0.28}, {1.95, 0.11, 1.05}, oak);
     // The dome closes in, course by course, to the flue.
     for (float y = 2.08F; y < ceiling; y += 0.1F)
-        roundWall(stage, {0, y, 0.68}, 0.33F + 0.5F * std::sqrt(saturate(1 - square((y - 2) / 0.85F))), 0.1F, 0.1F, brick);
+        roundWall(stage, {0, y, 0.68}, 0.33F + 0.5F * std::sqrt(saturate(1 - square((y - 2) / 0.85F))), 0.1F, 0.1F,
+                  firebrick);
     crock(stage, {-0.8, 2.09, -0.1}, 0.28F);
     jamJar(stage, {-0.55, 2.09, -0.14}, 0.15F);
-    plate(stage, {0.05, 2.09, -0.2}, 0.13F);
+    posy(stage, {0.05, 2.09, -0.14}, 0.36F, 0xe8b040);
     candle(stage, {0.62, 2.09, -0.16}, 0.13F, 0.12F);
     crock(stage, {0.85, 2.09, -0.1}, 0.22F);
     stage.nook({-0.28, 2.09, -0.19});
@@ -119,8 +123,9 @@ void oven(Stage& stage) {
 
     const auto peel = stage.move({-0.8, 0, -0.42}, {.roll = 0.03F, .pitch = 0.14F});
     tube(stage, {{}, up * 1.5F}, 0.018F, 0.018F, scrubbed);
-    slab(stage, up * 1.45F, {{0, -0.08}, {0.12, 0.06}, {0.12, 0.34}, {0.06, 0.4}, {-0.06, 0.4}, {-0.12, 0.34}, {-0.12, 0.06}},
-         0.015F, scrubbed);
+    slab(stage, up * 1.45F,
+         {{0, -0.08}, {0.12, 0.06}, {0.12, 0.34}, {0.06, 0.4}, {-0.06, 0.4}, {-0.12, 0.34}, {-0.12, 0.06}}, 0.015F,
+         scrubbed);
 }
 
 void breadRack(Stage& stage) {
@@ -184,7 +189,8 @@ void floorClutter(Stage& stage) {
     stage.nook(stool(stage, {0.72, 0, 3.15}, 0.42F));
     basket(stage, {0.62, 0, 2.58}, 0.21F);
     for (int i = 0; i < 5; ++i)
-        crustyLoaf(stage, Vec3{0.62, i ? 0.11 : 0.18, 2.58} + around(i * pi / 2) * (i ? 0.1F : 0), 0.19F, 0.14F, {i * 1.3F});
+        crustyLoaf(stage, Vec3{0.62, i ? 0.11 : 0.18, 2.58} + around(i * pi / 2) * (i ? 0.1F : 0), 0.19F, 0.14F,
+                   {i * 1.3F});
     litter(stage, {0, 1050, 1200, 1648}, 260, 0.022F, {0xe8dcc0, 0xd8b058});
 }
 
@@ -208,15 +214,16 @@ void build(Stage& stage) {
     street(stage);
     kneadingTable(stage);
     floorClutter(stage);
-    stage.keepClear({560, 640, 820, 900});
+    stage.keepClear({500, 640, 880, 980});
 }
 
 Mood beforeDawn() {
     Mood mood = moods::moonlight();
     mood.zenith = {0.02, 0.07, 0.36};
     mood.horizon = {0.22, 0.34, 0.75};
-    mood.roomLight = {0.08, 0.12, 0.25};
-    mood.brightness = 0.95F;
+    mood.roomLight = {0.05, 0.12, 0.23};
+    mood.shadowTint = {0.008, 0.035, 0.08};
+    mood.brightness = 0.9F;
     return mood;
 }
 
@@ -231,6 +238,7 @@ Place describeBakery() {
                      "passes through it unseen.",
             .themes = {Kitchen, Home, Town},
             .favourites = {"Pretzel", "Croissant", "Cupcake", "Mouse", "Doughnut", "Birthday Cake", "Mousetrap"},
+            .unwanted = {"Lobster", "Shrimp", "Pig", "Violin", "Sunflower"},
             .focus = {680, 780, 0}};
 }
 

@@ -7,13 +7,13 @@ namespace {
 constexpr float backWall = 4.7F;
 constexpr Vec3 greatDial{0.05, 2.72, 4.2};
 constexpr Material teal = paintedWood(0x1f5c64), walnut = paintedWood(0x74402a);
-constexpr Material gilt = brass.coloured(rgb(0xd8a448)).withoutItems();
+constexpr Material gilt = brass.coloured(rgb(0xb08438)).withoutItems();
 constexpr Stock oddments{.books = 0.9F, .bottles = 0.5F, .crockery = 0.05F, .gaps = 1};
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2, .horizon = 680, .focal = 1300};
-    stage.air = {.roomDepth = 5.5F, .bounceReach = 0.6F, .playDepth = 5, .brightness = 1.06F, .crookedness = 0.015F};
-    stage.fillLight({0.2, 2.4, 2.4}, rgb(0xffc890) * 0.36F);
+    stage.air = {.roomDepth = 5.5F, .bounceReach = 0.6F, .playDepth = 5, .brightness = 0.98F, .crookedness = 0.015F};
+    stage.fillLight({0.2, 2.4, 2.4}, rgb(0xffc890) * 0.08F);
     stage.fillLight({-1, 3.3, 2.6}, rgb(0x50c0d8) * 0.4F);
     stage.fillLight({0.9, 1.1, 2.9}, rgb(0x50c0d8) * 0.12F);
 }
@@ -31,7 +31,7 @@ void finial(Stage& stage, Vec3 base, float height) {
 void clockHood(Stage& stage, Vec3 centre, float radius, const Material& wood) {
     const auto local = stage.move(centre, {}, radius);
     box(stage, {}, {2.6, 2.6, 1}, wood.withoutItems(), 0.1F);
-    slab(stage, up * 1.3F, {{-1.5, 0}, {1.5, 0}, {1.5, 0.2}, {0, 0.9}, {-1.5, 0.2}}, 1.25F, wood);
+    slab(stage, up * 1.3F, {{-1.5, 0}, {1.5, 0}, {1.5, 0.2}, {0, 0.9}, {-1.5, 0.2}}, 1.25F, wood.withoutItems());
     box(stage, -up * 1.4F, {3, 0.22, 1.3}, wood, 0.06F);
     for (const float side : {-1, 1}) {
         tube(stage, {{side * 1.27F, -1.3, -0.55}, {side * 1.27F, 1.3, -0.55}}, 0.09F, 0.08F, gilt);
@@ -104,8 +104,9 @@ void room(Stage& stage) {
         box(stage, {side * 2.5F, 2.3, 1}, {0.1, 4.6, 5}, teal);
         const auto wing = stage.move({side * 1.85F, 0, backWall - 0.62F}, {-side * 0.9F});
         panelling(stage, 1.6F);
+        wallShelf(stage, {-side * 0.3F, 0.62, -0.15}, 0.8F, 0.26F, oddments);
         const float inner = -side * 0.36F;
-        roundClock(stage, {inner, 3.52, -0.08}, 0.15F, side < 0 ? walnut : paintedWood(0x9c3428));
+        roundClock(stage, {inner, side < 0 ? 3.42 : 3.58, -0.08}, 0.15F, side < 0 ? walnut : paintedWood(0x9c3428));
         if (side < 0) {
             wallShelf(stage, {0.2, 2.85, -0.15}, 1.1F, 0.24F, oddments);
         } else {
@@ -121,7 +122,7 @@ void room(Stage& stage) {
 void greatClock(Stage& stage) {
     const auto local = stage.move(greatDial);
     // Each wheel is a position and a radius.
-    constexpr Vec3 wheels[] = {{-0.72, 0.72, 0.46}, {0.02, 1.12, 0.4},  {0.76, 0.74, 0.44},  {0.95, 0.05, 0.27},
+    constexpr Vec3 wheels[] = {{-0.72, 0.72, 0.46}, {0.02, 1.12, 0.4},  {0.76, 0.74, 0.44},   {0.95, 0.05, 0.27},
                                {0.78, -0.58, 0.39}, {0.3, -0.95, 0.24}, {-0.62, -0.72, 0.42}, {-0.96, -0.02, 0.33},
                                {-0.62, 1.4, 0.25},  {0.7, 1.42, 0.27},  {-1.12, 1.3, 0.28},   {1.15, 1.25, 0.2}};
     int count = 0;
@@ -130,7 +131,7 @@ void greatClock(Stage& stage) {
         gearWheel(stage, centre, wheel.z, 0.085F, ++count % 3 ? gilt : copper);
         tube(stage, {centre, centre - towardsEye * 0.4F}, 0.025F, 0.025F, iron);
     }
-    clockDial(stage, {}, 0.7F, Material{Surface::Plaster, rgb(0xffd48c)}.glowing(0.75F));
+    clockDial(stage, {}, 0.7F, Material{Surface::Plaster, rgb(0xffb858)}.glowing(0.62F));
     hoop(stage, {}, 0.8F, 0.035F, teal, towardsEye);
     for (int i = 0; i < 48; ++i)
         blob(stage, Vec3{std::cos(i * pi / 24), std::sin(i * pi / 24), -0.04} * 0.8F, 0.02F, gilt, 0, 4);
@@ -140,8 +141,10 @@ void greatClock(Stage& stage) {
     }
     pendulum(stage, {-0.08, -0.5, 0.05}, 0.78F, 0.17F);
     for (const Vec3 at : {Vec3{-0.6, 0.9, -0.45}, Vec3{0.75, 0.75, -0.45}, Vec3{0, -0.85, -0.5}})
-        stage.lamp(at, candlelight * 0.13F, 0.15F, 0);
+        stage.lamp(at, candlelight * 0.1F, 0.15F, 0);
+    stage.keepClear({200, 0, 1000, 560});
     stage.keepClear({380, 220, 850, 700});
+    stage.keepClear({30, 550, 210, 720});
 }
 
 void counter(Stage& stage) {
@@ -152,9 +155,12 @@ void counter(Stage& stage) {
     stage.nook(bookPile(stage, {0.98, 1, 4.15}, 3, 0.25F));
     stage.nook({0.3, 1, 4.08});
     stage.nook({-0.28, 1, 4.06});
-    wallClock(stage, {1.05, 1.85, 4.5}, 0.1F, walnut);
-    lantern(stage, {-1.02, 2.9, 3}, 0.26F, 1.2F, 0.3F);
-    lantern(stage, {1.12, 3, 3}, 0.22F, 1.2F, 0.3F);
+    wallClock(stage, {-1.02, 1.78, 4.52}, 0.085F, paleWood);
+    roundClock(stage, {-0.5, 1.42, 4.62}, 0.11F, darkWood);
+    roundClock(stage, {0.42, 1.42, 4.62}, 0.085F, walnut);
+    wallClock(stage, {1, 1.52, 4.52}, 0.1F, walnut);
+    lantern(stage, {-1.2, 3.22, 3}, 0.22F, 1.2F, 0.25F);
+    lantern(stage, {1.3, 3.3, 3}, 0.2F, 1.2F, 0.25F);
     stage.nook(stool(stage, {0.95, 0, 3.3}, 0.6F, walnut));
     trunk(stage, {-0.62, 0, 3.6}, {0.6, 0.42, 0.36}, teal);
     const auto leaning = stage.move({0.3, 0.3, 3.8}, {.pitch = 0.3F});
@@ -163,8 +169,9 @@ void counter(Stage& stage) {
 
 void oilLamp(Stage& stage, Vec3 base) {
     const auto local = stage.move(base);
-    lathe(stage, {}, 1, {{0.08, 0}, {0.06, 0.02}, {0.015, 0.05}, {0.02, 0.12}, {0.06, 0.17}, {0.02, 0.22}, {0.02, 0.3}}, gilt);
-    lathe(stage, up * 0.29F, 1, {{0.14, 0}, {0.125, 0.06}, {0.06, 0.115}, {0.03, 0.125}}, glow(0x30c098, 1.3F), 24);
+    lathe(stage, {}, 1, {{0.08, 0}, {0.06, 0.02}, {0.015, 0.05}, {0.02, 0.12}, {0.06, 0.17}, {0.02, 0.22}, {0.02, 0.3}},
+          gilt);
+    lathe(stage, up * 0.29F, 1, {{0.14, 0}, {0.125, 0.06}, {0.06, 0.115}, {0.03, 0.125}}, glow(0x18906c, 1.2F), 24);
     hoop(stage, up * 0.29F, 0.14F, 0.006F, gilt);
     cylinder(stage, up * 0.41F, 0.024F, 0.06F, glow(0xffc070, 2));
     stage.lamp({0.08, 0.3, -0.08}, candlelight * 0.2F, 0.06F);
@@ -184,12 +191,12 @@ void movement(Stage& stage, Vec3 base) {
 
 void workbench(Stage& stage) {
     const auto local = stage.move({0, 0, 2.08}, {-0.1F});
-    table(stage, {}, {2.3, 0.85, 0.85}, paintedWood(0x8c5a34));
+    table(stage, {}, {2.3, 0.85, 0.85}, paintedWood(0x6c4c30));
     const auto top = stage.move(up * 0.855F);
     box(stage, {0.02, 0, -0.1}, {0.72, 0.008, 0.44}, cloth(0x1c5c58));
     oilLamp(stage, {-0.62, 0, 0.18});
     movement(stage, {0.42, 0, 0.25});
-    note(stage, {-0.55, 0.008, -0.02}, 0.22F, 0.28F, {.yaw = 0.3F, .pitch = pi / 2});
+    note(stage, {-0.42, 0.008, -0.06}, 0.22F, 0.28F, {.yaw = 0.3F, .pitch = pi / 2});
     candle(stage, bookPile(stage, {0.82, 0, 0.22}, 2, 0.22F), 0.09F, 0.08F);
     bottle(stage, {-0.36, 0, 0.32}, 0.15F);
     bottle(stage, {-0.28, 0, 0.36}, 0.1F);
@@ -199,13 +206,19 @@ void workbench(Stage& stage) {
              i % 2 ? walnut : gilt);
     for (int i = 0; i < 16; ++i) {
         Random random(i + 7);
-        const auto flat = stage.move(Vec3{0.1, 0.012F + i * 0.0005F, -0.05} + random.within({0.55, 0, 0.3}), {.pitch = pi / 2});
+        const auto flat =
+            stage.move(Vec3{0.1, 0.012F + i * 0.0005F, -0.05} + random.within({0.55, 0, 0.3}), {.pitch = pi / 2});
         gearWheel(stage, {}, random(0.02F, 0.055F), 0.018F, i % 3 ? gilt : copper);
     }
     for (const Vec3 at : {Vec3{0.02, 0.02, -0.14}, Vec3{0.6, 0.02, -0.2}}) {
         const auto flat = stage.move(at, {.yaw = at.x, .pitch = 1.35F});
         clockDial(stage, {}, 0.075F - at.x * 0.04F);
         chain(stage, up * 0.08F, {0.14, 0.14, 0.03}, 0.014F);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 tin{i % 4 * 0.075F - 0.8F, 0, i / 4 * 0.075F - 0.16F};
+        bowl(stage, tin, 0.035F, iron);
+        heap(stage, tin + up * 0.012F, 0.02F, 0.006F, i % 3 ? gilt : china.coloured(rgb(0xc02040)));
     }
     Path spring;
     for (int i = 0; i < 32; ++i)
@@ -219,7 +232,7 @@ void build(Stage& stage) {
     greatClock(stage);
     counter(stage);
     workbench(stage);
-    for (const char* name : {"Cog", "Mantel Clock", "Alarm Clock", "Stopwatch", "Wristwatch", "Compass"})
+    for (const char* name : {"Cog", "Mantel Clock", "Alarm Clock", "Stopwatch", "Wristwatch", "Compass", "Pencil", "Paintbrush"})
         stage.shows(name);
 }
 
@@ -237,10 +250,12 @@ Place describeClockmaker() {
     using namespace themes;
     return {.build = build,
             .mood = lamplight(),
-            .story = "Not a tick, not a tock. Every clock in the shop stopped at the moment that the wind came. But the "
-                     "cuckoo's door is ajar, and in it is a note in Aunt Bryony's hand, which says only: the orchard.",
+            .story =
+                "Not a tick, not a tock. Every clock in the shop stopped at the moment that the wind came. But the "
+                "cuckoo's door is ajar, and in it is a note in Aunt Bryony's hand, which says only: the orchard.",
             .themes = {Workshop, Toys, Music, Study},
             .favourites = {"Screwdriver", "Toy Train", "Magnifying Glass", "Glasses", "Hourglass", "Bell", "Key"},
+            .unwanted = {"Crocodile", "Whale", "Rhino", "Football", "Rugby Ball", "Hippo", "Axe"},
             .focus = {615, 520, 0}};
 }
 

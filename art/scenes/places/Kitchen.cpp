@@ -9,22 +9,26 @@ constexpr Vec3 corner{1.2, 0, 5.5};
 constexpr float roomYaw = 0.42F, ceiling = 3.6F, tile = 0.15F;
 constexpr Vec3 cobalt = rgb(0x2c58a8);
 constexpr Material cream = paintedWood(0xe0d0a8), blue = paintedWood(0x4874a0);
-constexpr Material polished = copper.coloured(rgb(0xe08850)).withoutItems();
+constexpr Material polished = copper.coloured(rgb(0xa85428)).withoutItems();
+constexpr Material oldBrick = brick.coloured(rgb(0x987058));
 constexpr Stock dishes{.books = 0, .bottles = 0.1F, .crockery = 0.5F, .plates = 1.6F, .gaps = 0.55F};
 constexpr Stock larder{.books = 0.3F, .bottles = 0.6F, .crockery = 1.2F, .gaps = 0.8F};
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2.25F, .horizon = 450, .focal = 1300};
-    stage.air = {.sunDirection{0.1, 0.5, 0.8},
+    stage.air = {.sunDirection{-0.7, 0.5, 0.4},
                  .roomDepth = 5.7F,
                  .ambient = 0.8F,
                  .bounceReach = 0.7F,
                  .fogStart = 6,
+                 .fogRate = 0.004F,
                  .moon{790, 370, 26},
                  .playDepth = 5.6F,
                  .brightness = 1.08F,
                  .crookedness = 0.03F};
-    stage.fillLight({-0.3, 1.9, 1.5}, rgb(0xffd8b8) * 0.16F);
+    stage.fillLight({-0.3, 1.9, 1.5}, rgb(0xffd8a8) * 0.2F);
+    stage.fillLight({0.3, 1.7, 2.4}, rgb(0xffc890) * 0.2F);
+    stage.fillLight({0.1, 0.7, 1.2}, rgb(0xffb070) * 0.08F);
     stage.fillLight({0.7, 2.1, 4.7}, stage.mood.skyLight * 0.7F);
 }
 
@@ -35,10 +39,19 @@ Vec3 paintedTile(Vec3 at, Vec3 colour) {
     return petal || std::hypot(0.5F - x, 0.5F - y) < 0.2F ? cobalt : colour;
 }
 
+/// Stitched borders around the middle of a round cloth.
+Vec3 embroidery(Vec3 at, Vec3 colour) {
+    const float out = std::hypot(at.x, at.z), wave = std::sin(std::atan2(at.z, at.x) * 36);
+    for (const float ring : {0.27F, 0.65F, 0.9F})
+        if (const float off = std::abs(out - ring); off < 0.022F * wave || std::abs(off - 0.036F) < 0.005F)
+            return mix(colour, cobalt, 0.9F);
+    return colour * 0.8F;
+}
+
 void tiling(Stage& stage, Vec3 bottomLeft, int columns, int rows) {
     for (int i = 0; i < columns * rows; ++i)
-        box(stage, bottomLeft + Vec3{i % columns + 0.5F, i / columns + 0.5F, 0} * tile, {tile - 0.005F, tile - 0.005F, 0.03},
-            china.varied(0.1F).patterned(paintedTile), 0.006F);
+        box(stage, bottomLeft + Vec3{i % columns + 0.5F, i / columns + 0.5F, 0} * tile,
+            {tile - 0.005F, tile - 0.005F, 0.03}, china.varied(0.1F).patterned(paintedTile), 0.006F);
 }
 
 void room(Stage& stage) {
@@ -63,7 +76,8 @@ void room(Stage& stage) {
         else if (i == 0 || i == 11)
             bulbString(stage, hook, 0.55F, i ? 0xd09048 : 0xe8e0d0);
         else
-            herbs(stage, hook, 0.22F + i % 3 * 0.03F, stage.random(hook).colour({0x84a450, 0x9474c8, 0x5c8c58, 0xd8b048}));
+            herbs(stage, hook, 0.22F + i % 3 * 0.03F,
+                  stage.random(hook).colour({0x84a450, 0x9474c8, 0x5c8c58, 0xd8b048}));
     }
 }
 
@@ -103,16 +117,17 @@ void range(Stage& stage) {
             box(stage, {x, y, -0.7}, {0.38, 0.3, 0.04}, china.coloured(rgb(0xe0cc9c)).withoutItems(), 0.018F);
             tube(stage, {{x - 0.08F, y + 0.05F, -0.74}, {x + 0.08F, y + 0.05F, -0.74}}, 0.012F, 0.012F, brass);
         }
-    box(stage, {0, 0.47, -0.69}, {0.46, 0.48, 0.02}, glow(0xff5814, 2.4F));
+    box(stage, {0, 0.47, -0.69}, {0.46, 0.48, 0.02}, glow(0xa02c08, 1));
     box(stage, {0, 0.21, -0.78}, {0.52, 0.04, 0.22}, iron.withoutItems());
     fire(stage, {0, 0.26, -0.76}, 0.18F, 0);
     for (const float y : {0.27F, 0.33F, 0.39F})
         tube(stage, {{-0.24, y, -0.7}, {-0.16, y, -0.92}, {0.16, y, -0.92}, {0.24, y, -0.7}}, 0.01F, 0.01F, iron);
-    stage.lamp({0, 0.5, -1.1}, rgb(0xff8030) * 0.5F, 0.15F);
+    stage.lamp({0, 0.5, -1.1}, rgb(0xff9838) * 0.36F, 0.15F, 0.5F);
     drapedCloth(stage, {0.5, 0.81, -0.77}, 0.2F, 0.02F, 0.34F, 0xc03830);
 
     kettle(stage, {-0.42, 0.9, -0.48});
-    lathe(stage, {0.15, 0.9, -0.45}, 0.2F, {{0.85, 0}, {1, 0.2}, {1, 1.1}, {1.1, 1.2}, {0.95, 1.2}, {0.9, 0.8}}, polished);
+    lathe(stage, {0.15, 0.9, -0.45}, 0.2F, {{0.85, 0}, {1, 0.2}, {1, 1.1}, {1.1, 1.2}, {0.95, 1.2}, {0.9, 0.8}},
+          polished);
     blob(stage, {0.15, 1.1, -0.45}, {0.19, 0.01, 0.19}, terracotta.coloured(rgb(0xe8a030)).withoutItems());
     tube(stage, {{0.15, 1.05, -0.45}, {0.36, 1.35, -0.4}}, 0.01F, 0.012F, paleWood);
     smoke(stage, {0.13, 1.2, -0.5}, {-0.05, 0.6, 0}, 0.09F, {0.7, 0.6, 0.5}, 0.26F);
@@ -123,12 +138,24 @@ void chimneyBreast(Stage& stage) {
     tiling(stage, {-0.9, 0.75, -0.07}, 12, 9);
     for (const float side : {-1, 1}) {
         const auto pier = stage.move({side * 0.92F, 0, -0.3}, {pi / 2});
-        masonry(stage, {-0.3, 0}, {0.3, 2}, 0.11F, brick);
+        masonry(stage, {-0.3, 0}, {0.3, 2}, 0.11F, oldBrick);
     }
     {
         const auto front = stage.move({0, 0, -0.52});
-        masonry(stage, {-1.03, 1.54}, {1.03, 2.2}, 0.11F, brick,
+        masonry(stage, {-1.03, 1.54}, {1.03, 2.2}, 0.11F, oldBrick,
                 [](float x, float y) { return square(x / 0.82F) + square((y - 1.5F) / 0.52F) < 1; });
+    }
+    for (int i = 1; i < 20; ++i) {
+        const float angle = i * pi / 20;
+        const auto wedge = stage.move({0.86F * std::cos(angle), 1.47F + 0.56F * std::sin(angle), -0.56},
+                                      {.roll = std::atan2(0.86F * std::sin(angle), 0.56F * std::cos(angle))});
+        box(stage, {}, {0.2, 0.115, 0.2}, sandstone.coloured(rgb(0xd0c0a0)), 0.02F, 0.005F);
+    }
+    for (int i = -2; i <= 2; ++i) {
+        beam(stage, {i * 0.46F, 2.3, -0.4}, {i * 0.46F, ceiling, -0.4}, 0.08F, oak);
+        if (i < 2)
+            beam(stage, {i * 0.46F, i % 2 ? 2.3 : 3.1, -0.39}, {i * 0.46F + 0.46F, i % 2 ? 3.1 : 2.3, -0.39}, 0.06F,
+                 oak);
     }
     box(stage, {0, 2.24, -0.42}, {2.25, 0.12, 0.62}, oak);
     box(stage, {0, 2.95, -0.2}, {1.9, 1.3, 0.4}, plaster);
@@ -137,10 +164,9 @@ void chimneyBreast(Stage& stage) {
     tube(stage, {{-0.7, 1.85, -0.14}, {0.7, 1.85, -0.14}}, 0.01F, 0.01F, iron);
     for (int i = 0; i < 4; ++i)
         hangingPan(stage, {i * 0.28F - 0.6F, 1.86, -0.13}, 0.115F - i * 0.012F);
-    stage.lamp({0.1, 1.55, -0.6}, candlelight * 0.2F, 0.15F, 0);
+    stage.lamp({0.1, 1.55, -0.6}, rgb(0xffd8a0) * 0.2F, 0.15F, 0);
     range(stage);
     roundRug(stage, {0, 0, -1.45}, 0.62F, rgb(0x983c30));
-    stage.nook({-0.15, 0.02, -1.3}, Rest::Standing, "Dog");
     woodpile(stage, {-1.1, 0, -0.9}, 4, 4, 0.06F);
 }
 
@@ -167,13 +193,13 @@ void supperTable(Stage& stage) {
     constexpr float radius = 0.72F, height = 0.78F;
     const auto local = stage.move({0.42, 0, 2.55}, {0.5F});
     lathe(stage, {}, 1, {{0.35, 0}, {0.08, 0.15}, {0.12, 0.4}, {0.07, 0.7}}, oak);
-    sheet(stage, 160, 24, cloth(0x5884c0).patterned(patterns::gingham), [&](float u, float v) {
+    sheet(stage, 160, 24, cloth(0xe4d8b8).patterned(embroidery), [&](float u, float v) {
         const float run = v * (radius + 0.3F), hang = std::max(0.0F, run - radius);
         const Vec3 out = around(2 * pi * u);
-        return SheetPoint{out * (run - hang * (0.86F + 0.13F * std::sin(u * 36 * pi))) + up * (height - hang), out * run};
+        return SheetPoint{out * (run - hang * (0.86F + 0.13F * std::sin(u * 36 * pi))) + up * (height - hang),
+                          out * run};
     });
-    for (const float angle : {0.55F, 2.5F})
-        chair(stage, around(angle) * 0.88F, angle - pi / 2, paintedWood(0xa86838));
+    chair(stage, around(0.4F) * 0.88F, 0.4F - pi / 2, paintedWood(0xa86838));
     const auto top = stage.move(up * height, {-0.5F});
     soupPlate(stage, {-0.47, 0, -0.05});
     soupPlate(stage, {0.08, 0, -0.46});
@@ -182,7 +208,8 @@ void supperTable(Stage& stage) {
     crustyLoaf(stage, {-0.2, 0.02, 0.36}, 0.28F, 0.17F, {0.4F});
     posy(stage, {0.45, 0, 0.05}, 0.44F, 0xf0b030);
     candlestick(stage, {0.1, 0, 0.22}, 0.32F, 0.2F);
-    lathe(stage, {0, 0, -0.05}, 0.14F, {{0.5, 0}, {0.45, 0.12}, {1, 0.6}, {1, 0.9}, {0.5, 1.2}, {0.1, 1.3}, {0.16, 1.5}, {0, 1.58}},
+    lathe(stage, {0, 0, -0.05}, 0.14F,
+          {{0.5, 0}, {0.45, 0.12}, {1, 0.6}, {1, 0.9}, {0.5, 1.2}, {0.1, 1.3}, {0.16, 1.5}, {0, 1.58}},
           china.coloured(cobalt).patterned(patterns::bands).withoutItems());
     for (const float x : {-0.15F, 0.15F})
         hoop(stage, {x, 0.1, -0.05}, 0.03F, 0.008F, china);
@@ -191,10 +218,12 @@ void supperTable(Stage& stage) {
 }
 
 void floorClutter(Stage& stage) {
-    const Vec3 seat = stool(stage, {-0.85, 0, 2.75}, 0.42F);
+    const Vec3 seat = stool(stage, {-0.95, 0, 2.8}, 0.42F);
     stage.nook(seat);
-    fruitBasket(stage, {-0.68, 0, 2.5}, 0.2F, 0.042F, 0xd02820);
-    stage.shows("Apple");
+    stage.nook({-0.55, 0.02, 2.95}, Rest::Standing, "Dog");
+    fruitBasket(stage, {-0.6, 0, 2.52}, 0.18F, 0.042F, 0xa8b038);
+    for (const char* name : {"Apple", "Pear", "Grapes"})
+        stage.shows(name);
     sack(stage, {-1.3, 0, 3.05}, 0.45F, rgb(0xb08850));
     crock(stage, {-1.1, 0, 2.55}, 0.34F);
     lantern(stage, {0.72, 2.38, 3.3}, 0.26F, 0.95F, 0.35F);
@@ -218,7 +247,11 @@ void build(Stage& stage) {
 Mood suppertime() {
     Mood mood = moods::dusk();
     mood.sun = {1, 0.5, 0.4};
-    mood.roomLight = {0.13, 0.15, 0.25};
+    mood.roomLight = {0.09, 0.14, 0.2};
+    mood.horizon = {0.3, 0.2, 0.42};
+    mood.brightness = 1.03F;
+    mood.zenith = {0.04, 0.08, 0.36};
+    mood.shadowTint = {0.02, 0.03, 0.065};
     return mood;
 }
 
@@ -233,6 +266,7 @@ Place describeKitchen() {
                      "it is standing there still.",
             .themes = {Kitchen, Home, Farm},
             .favourites = {"Spoon", "Dog", "Cheese", "Carrot", "Yarn", "Salt Shaker", "Socks"},
+            .unwanted = {"Cow", "Horse", "Sheep", "Pig", "Goat", "Donkey", "Tractor"},
             .focus = {440, 760, 0}};
 }
 

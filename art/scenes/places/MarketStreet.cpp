@@ -6,19 +6,23 @@
 namespace art::scenes {
 namespace {
 
-constexpr Material cobbles = sandstone.coloured(rgb(0xa89484)).mossy(0.04F);
+constexpr Material cobbles = sandstone.coloured(rgb(0x988478)).varied(0.4F);
 constexpr Material honeyStone = sandstone.coloured(rgb(0xc8a878)).mossy(0.08F);
 constexpr float terrace = 0.8F, upperStreet = 2.08F, gateDepth = 12.6F;
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 3.2F, .horizon = 740};
-    stage.air = {.sunDirection{0.42, 0.72, -0.6},
-                 .dapple = [](Vec3 at) { return ramp(5, 5.5F, at.z - 0.35F * at.x + 0.5F * noise(at * 2)); },
+    stage.air = {.sunDirection{0.2, 0.66, -0.72},
+                 .dapple = [](Vec3 at) { return ramp(5.5F, 5.9F, at.z - 0.35F * at.x + 0.5F * noise(at * 2)); },
                  .fogStart = 12,
                  .fogRate = 0.012F,
                  .moon{450, 330, 34},
-                 .playDepth = 12.5F,
-                 .crookedness = 0.04F};
+                 .playDepth = gateDepth + 0.2F,
+                 .crookedness = 0.018F};
+    stage.fillLight({0.2, 4.6, 8.4}, stage.mood.sun * 0.6F, 1);
+    stage.keepClear({0, 0, 1200, 230});
+    stage.keepClear({0, 810, 440, 990});
+    stage.keepClear({790, 770, 1200, 970});
 }
 
 /// Two flights, each of single stones, lead from the square up to the gate.
@@ -26,13 +30,14 @@ void street(Stage& stage) {
     const auto flight = [&](Vec3 foot, int steps) {
         for (int i = 0; i < steps; ++i) {
             const auto step = stage.move(foot + Vec3{0, i * 0.16F, i * 0.24F + 0.1F});
-            masonry(stage, {-3.6, 0}, {3.6, 0.15}, 0.15F, cobbles);
-            paving(stage, {0, 0.17, 0.03}, 7.2F, 0.32F, 0.32F, sandstone);
+            box(stage, {0, 0.04, 0.1}, {10, 0.16, 0.3}, honeyStone);
+            for (float x = i % 2 * 0.4F - 4.8F; x < 5; x += 0.8F)
+                box(stage, {x, 0.14, 0.08}, {0.785, 0.06, 0.31}, cobbles, 0.02F, 0.004F);
         }
     };
     paving(stage, {0, 0, 6.6}, 8.4F, 4.2F, 0.15F, cobbles);
     flight({0, 0, 8.5}, 5);
-    paving(stage, {0, terrace, 10.3}, 8, 1.4F, 0.17F, cobbles);
+    paving(stage, {0, terrace, 10.3}, 10, 1.4F, 0.17F, cobbles);
     flight({0, terrace, 10.8}, 8);
     box(stage, {0, upperStreet - 0.5F, 27.7}, {30, 1, 30}, cobbles);
     for (int i = 0; i < 6; ++i)
@@ -69,8 +74,12 @@ void clockTower(Stage& stage) {
 void upperTown(Stage& stage) {
     for (const float side : {-1, 1}) {
         const auto local = stage.move({side * 2.55F, upperStreet, 19 + side}, {-side * 0.7F}, 0.8F);
-        townHouse(stage, {}, {.width = 2.2F, .depth = 2, .stoneHeight = 1.4F, .wash = side < 0 ? 0xf0b8a0U : 0xf0dcb4U});
+        townHouse(stage, {},
+                  {.width = 2.2F, .depth = 2, .stoneHeight = 1.4F, .wash = side < 0 ? 0xf0b8a0U : 0xf0dcb4U});
     }
+    for (int i = -4; i <= 4; ++i)
+        bush(stage, {i * 1.3F, upperStreet + 0.8F, 28}, {1.1, 1.3, 0.8}, 700, 0.28F);
+    hills(stage, 120, 16, 0.6F, granite.coloured(rgb(0x6884a8)));
     tree(stage, {-3.2, upperStreet, 29}, 6, 0.5F);
     tree(stage, {3.6, upperStreet, 30}, 6.5F, 0.5F);
 }
@@ -98,13 +107,15 @@ void houses(Stage& stage) {
     }
     {
         const auto local = stage.move({3.35, terrace, 10.5}, {-0.85F});
-        townHouse(stage, {}, {.width = 2.7F, .stoneHeight = 2.3F, .storeys = 2, .wash = 0xf4c4b0, .shutters = 0x48844c, .tiles = slate});
+        townHouse(
+            stage, {},
+            {.width = 2.7F, .stoneHeight = 2.3F, .storeys = 2, .wash = 0xf4c4b0, .shutters = 0x48844c, .tiles = slate});
         door(stage, {-0.65, 0.05, -0.06}, 0.75F, 1.6F, paintedWood(0x345c94));
         awning(stage, {0, 2.15, -0.1}, 2.56F, 0.7F, rgb(0x3c8858));
     }
     shopSign(stage, {-2.25, 4.2, 10.6}, 1, 0x28506c);
     shopSign(stage, {2.35, 4.6, 10.8}, -1, 0x8c2c30);
-    garland(stage, {-3.6, 7.6, 8.6}, {3.6, 8, 9.5}, 0.6F, 0.24F);
+    garland(stage, {-3.9, 7.6, 8.6}, {4.3, 8, 9.5}, 0.6F, 0.24F);
     garland(stage, {-2.4, 4.1, 11.6}, {2.4, 4, 11.8}, 0.5F, 0.19F);
 }
 
@@ -118,7 +129,7 @@ void stall(Stage& stage, unsigned colour) {
     }
     awning(stage, {0, 2.58, 0.55}, 2, 1.1F, rgb(colour));
     box(stage, {0, 1.2, 0.42}, {1.7, 0.04, 0.26}, paleWood);
-    stage.fillLight({0, 1.7, -0.7}, stage.mood.sun * 0.035F + candlelight * (0.1F * stage.mood.lamps));
+    stage.fillLight({0, 1.7, -0.7}, stage.mood.sun * 0.07F + candlelight * (0.1F * stage.mood.lamps));
 }
 
 void produceTray(Stage& stage, Vec3 base, Vec3 piece, unsigned colour) {
@@ -134,7 +145,7 @@ void fruitStall(Stage& stage) {
     for (int i = 0; i < 6; ++i)
         produceTray(stage, {i % 4 * 0.42F - 0.63F + i / 4 * 0.8F, 0.8F + i / 4 * 0.14F, i / 4 * 0.38F - 0.28F}, 0.04F,
                     fruit[i]);
-    for (const char* name : {"Apple", "Lemon", "Peach", "Pumpkin"})
+    for (const char* name : {"Apple", "Lemon", "Peach", "Pumpkin", "Grapes", "Cheese"})
         stage.shows(name);
     for (const float x : {-0.6F, -0.45F, 0.55F, 0.7F})
         jamJar(stage, {x, 1.22, 0.4}, 0.17F);
@@ -154,7 +165,8 @@ void potteryStall(Stage& stage) {
     stockShelf(stage, {-0.82, 1.22, 0.4}, 1.64F, 0.36F, pots);
     stockShelf(stage, {-0.82, 0.75, 0.1}, 1.64F, 0.36F, pots);
     for (int i = 0; i < 3; ++i)
-        cylinder(stage, {-0.6, 0.75F + i * 0.07F, -0.25}, 0.16F - i * 0.025F, 0.07F, china.coloured(rgb(0xe8b840)).withoutItems());
+        cylinder(stage, {-0.6, 0.75F + i * 0.07F, -0.25}, 0.16F - i * 0.025F, 0.07F,
+                 china.coloured(rgb(0xe8b840)).withoutItems());
     for (const float x : {-0.6F, -0.3F, 0.45F})
         hangingPan(stage, {x, 1.95, -0.46}, 0.085F);
     stage.nook({0.1, 1.9, -0.55}, Rest::Hanging);
@@ -172,7 +184,24 @@ void flowerCart(Stage& stage) {
     flowerSpill(stage, {0, 0.88, -0.42}, 0.9F, rgb(0xfff0e0));
 }
 
+/// A stone basin under a spout, at the foot of the steps.
+void fountain(Stage& stage, Vec3 base) {
+    const auto local = stage.move(base);
+    roundWall(stage, {}, 0.58F, 0.3F, 0.15F, sandstone.mossy(0.15F));
+    blob(stage, up * 0.22F, {0.45, 0.004, 0.45}, water.coloured(rgb(0x2890b0)));
+    lathe(stage, up * 0.2F, 1,
+          {{0.14, 0}, {0.06, 0.15}, {0.09, 0.32}, {0.05, 0.45}, {0.26, 0.58}, {0.22, 0.6}, {0.04, 0.58}, {0.07, 0.75}, {0, 0.88}},
+          sandstone.withoutItems());
+    const Material jet = china.coloured(rgb(0xb0e0f0)).glowing(0.3F).withoutItems();
+    for (int i = 0; i < 9; ++i) {
+        const Vec3 out = around(i * 0.7F);
+        tube(stage, {out * 0.24F + up * 0.79F, out * 0.32F + up * 0.68F, out * 0.36F + up * 0.22F}, 0.009F, 0.005F, jet);
+    }
+    sparkles(stage, up * 0.35F, {0.38, 0.12, 0.38}, 30, 1.5F);
+}
+
 void square(Stage& stage) {
+    fountain(stage, {0.05, 0, 7.1});
     const Vec3 lid = crate(stage, {-1.75, 0, 5.35}, {0.62, 0.42, 0.5}, 0.4F);
     drapedCloth(stage, lid + Vec3{0.05, 0, -0.3}, 0.4F, 0.5F, 0.2F, 0x3c68a8);
     stage.nook(lid + up * 0.02F);
@@ -201,7 +230,6 @@ void build(Stage& stage) {
     potteryStall(stage);
     flowerCart(stage);
     square(stage);
-    stage.air.playDepth = gateDepth + 0.2F;
     ivy(stage, {200, 100, 1000, 900}, 0.28F, 0.11F);
     litter(stage, {0, 1000, 1200, 1648}, 420, 0.06F, {0x6a9a38, 0xe8b848, 0xe87890, 0x88a840});
 }
@@ -211,7 +239,11 @@ Mood noon() {
     mood.sun = {5.8, 4.6, 3};
     mood.sunHeight = 1.1F;
     mood.groundLight = {0.32, 0.24, 0.18};
-    mood.brightness = 1.1F;
+    mood.zenith = {0.2, 0.7, 2};
+    mood.horizon = {1.6, 2, 2.2};
+    mood.skyLight = {0.5, 0.68, 1};
+    mood.clouds = 0.52F;
+    mood.brightness = 1.2F;
     return mood;
 }
 
@@ -225,6 +257,7 @@ Place describeMarketStreet() {
                      "looks up and frowns. It is noon by the sun, but the town clock has stopped at ten to two.",
             .themes = {Town, Attire, Festival, Toys},
             .favourites = {"Purse", "Dove", "Umbrella", "Watermelon", "Accordion", "Dog", "Pineapple"},
+            .unwanted = {"Elephant", "Seashell", "Pizza", "Dinosaur", "Rhino", "Hippo", "Giraffe"},
             .focus = {600, 560, 0}};
 }
 

@@ -19,15 +19,20 @@ Vec3 on(float x, float z) {
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2.6F, .horizon = 730};
-    stage.air = {.sunDirection{0.85, 0.42, -0.12},
-                 .shadowReach = 2.6F,
-                 .dapple = [](Vec3 at) { return ramp(0.3F, 0.45F, noise(at * Vec3{0.35, 1, 1.3}) * 0.8F + noise(at * 3) * 0.2F); },
+    stage.air = {.sunDirection{0.85, 0.4, -0.3},
+                 .shadowReach = 1.3F,
+                 .dapple =
+                     [](Vec3 at) {
+                         return ramp(0.3F, 0.45F, noise(at * Vec3{0.35, 1, 1.3}) * 0.8F + noise(at * 3) * 0.2F);
+                     },
                  .ambient = 1.1F,
                  .fogStart = 9,
-                 .fogRate = 0.016F,
+                 .fogRate = 0.011F,
                  .moon{980, 560, 36},
                  .playDepth = 10};
-    stage.fillLight({0.6, 2.2, 4.6}, stage.mood.sun * 0.4F, 0.6F);
+    stage.keepClear({800, 500, 1100, 850});
+    stage.fillLight({0.6, 2.2, 4.6}, stage.mood.sun * 0.14F, 0.6F);
+    stage.fillLight({1.2, 4.4, 4.6}, stage.mood.sun * 1.05F, 0.8F);
 }
 
 /// Trees that are in blossom or under snow bear none.
@@ -36,24 +41,32 @@ bool inFruit(const Stage& stage) {
 }
 
 void apple(Stage& stage, Vec3 centre, float radius) {
-    const Vec3 skin = stage.random(centre).colour({appleRed, appleRed, 0xe84820, 0xb81820, 0xf07828});
+    const Vec3 skin = stage.random(centre).colour({appleRed, appleRed, 0xe84820, 0xa01820, 0xe08830});
     lathe(stage, centre, radius, {{0, -0.75}, {0.5, -0.85}, {1, 0.1}, {0.6, 0.85}, {0, 0.65}},
           china.coloured(skin).glowing(0.06F).withoutItems(), 9);
+}
+
+void appleHeap(Stage& stage, Vec3 base, float radius) {
+    const int count = int(radius * radius * 480);
+    for (int i = 0; i < count; ++i) {
+        const float out = std::sqrt(float(i) / count);
+        apple(stage, base + (around(i * 2.4F) * out + up * (0.6F * (1 - out * out))) * radius, 0.054F);
+    }
 }
 
 void leafyBough(Stage& stage, Vec3 centre, float size) {
     Random random = stage.random(centre, 3);
     const Vec3 radii = Vec3{1, 0.62, 0.8} * size;
     bush(stage, centre, radii, int(size * size * 1900), 0.11F);
-    for (int i = 0; i < size * 15 && inFruit(stage); ++i)
-        apple(stage, centre + unit(random.direction() + Vec3{0, -0.35, -0.7}) * radii * 1.08F, 0.058F);
+    for (int i = 0; i < size * 11 && inFruit(stage); ++i)
+        apple(stage, centre + unit(random.direction() + Vec3{0, -0.35, -0.7}) * radii * 1.08F, 0.066F);
 }
 
 void oldTree(Stage& stage) {
     const auto at = [&](float x, float y, float nearer = 0) { return stage.camera.at(x, y, trunkDepth - nearer); };
     const Material wood = bark.coloured(rgb(0x8c6848)).mossy(0.3F);
     const Vec3 foot = on(-0.75F, trunkDepth);
-    tube(stage, {foot - up * 0.3F, at(475, 1080), at(440, 930), at(480, 780), at(500, 690)}, 0.56F, 0.36F, wood, 0.25F);
+    tube(stage, {foot - up * 0.3F, at(475, 1080), at(440, 930), at(480, 790), at(490, 660)}, 0.6F, 0.26F, wood, 0.25F);
     roots(stage, foot, 0.46F, 2.8F, ground);
     const Path right{at(470, 850), at(600, 690), at(760, 630, 0.2F), at(900, 520, 0.3F), at(1100, 470, 0.3F)};
     const Path left{at(460, 870), at(350, 700), at(220, 630, 0.3F), at(120, 490, 0.4F), at(-20, 440, 0.4F)};
@@ -62,7 +75,7 @@ void oldTree(Stage& stage) {
                           {at(490, 760), at(470, 560), at(380, 410), at(340, 200)},
                           {at(500, 740), at(590, 540), at(620, 380), at(760, 190)}};
     for (const Path& limb : limbs) {
-        tube(stage, limb, 0.28F, 0.05F, wood, 0.22F);
+        tube(stage, limb, 0.3F, 0.05F, wood, 0.22F);
         for (float t = 0.45F; t < 1; t += 0.13F) {
             const Vec3 fork = along(limb, t), tip = fork + up * 0.7F + stage.random(fork).within({0.7, 0.2, 0.3});
             tube(stage, {fork, mix(fork, tip, 0.5F) + Vec3{0.1, -0.08, 0}, tip}, 0.055F, 0.015F, wood);
@@ -74,11 +87,11 @@ void oldTree(Stage& stage) {
         const float y = 200 + std::sin(angle) * out * 240 + square((x - 540) / 600) * 130;
         leafyBough(stage, at(x, y, random(-1.1F, -0.2F) + ramp(300, 100, y) * 0.8F), random(0.4F, 0.6F));
     }
-    for (const Vec3 centre : {at(70, 560, 0.3F), at(1090, 500, 0.5F), at(250, 520, -0.3F)})
+    for (const Vec3 centre : {at(70, 560, 0.3F), at(1090, 500, 0.5F), at(250, 520, -0.3F), at(90, 420, 0.6F),
+                              at(900, 440, 0.5F), at(700, 500, -0.4F)})
         leafyBough(stage, centre, 0.36F);
 
     stage.nook(along(right, 0.42F) + Vec3{0, -0.06, -0.2}, Rest::Hanging, "Scarf");
-    stage.nook(along(right, 0.52F) + Vec3{0, 0.11, -0.06});
     stage.nook(along(left, 0.45F) + Vec3{0, 0.13, -0.08});
     ladder(stage, on(-1.65F, 6.3F), at(335, 610, 0.4F), 0.42F, weathered.withoutItems());
     lantern(stage, along(left, 0.68F) - up * 0.75F, 0.3F, 0.4F, 0.25F);
@@ -87,14 +100,14 @@ void oldTree(Stage& stage) {
     box(stage, seat, {0.72, 0.05, 0.26}, weathered);
     tube(stage, {along(right, 0.55F), seat - Vec3{0.29, 0, 0}}, 0.013F, 0.013F, twine);
     tube(stage, {along(right, 0.76F), seat + Vec3{0.29, 0, 0}}, 0.013F, 0.013F, twine);
-    stage.nook(seat + up * 0.03F);
+    stage.nook(seat + up * 0.03F, Rest::Standing, "Rabbit");
 }
 
 void harvestCart(Stage& stage) {
     const auto local = stage.move(on(1.4F, 5.35F), {-0.4F}, 0.92F);
     const Vec3 bed = farmCart(stage, {}, paintedWood(0x388494));
     for (const float x : {-0.3F, 0.05F})
-        heap(stage, bed + Vec3{x, 0.2, 0}, 0.33F, 0.052F, china.coloured(rgb(appleRed)));
+        appleHeap(stage, bed + Vec3{x, 0.22, 0}, 0.33F);
     stage.nook(crate(stage, bed + Vec3{0.45, 0, 0}, {0.34, 0.4, 0.6}));
 }
 
@@ -131,8 +144,10 @@ void harvest(Stage& stage) {
     harvestCart(stage);
     picnic(stage);
     ciderPress(stage, on(-2.35F, 6.4F));
-    for (const Vec3 at : {on(-0.65F, 6), on(0.25F, 4.5F), on(0.2F, 6.7F)})
-        fruitBasket(stage, at, 0.27F, 0.05F, appleRed);
+    for (const Vec3 at : {on(-0.65F, 6), on(0.25F, 4.5F), on(0.2F, 6.7F)}) {
+        basket(stage, at, 0.27F);
+        appleHeap(stage, at + up * 0.19F, 0.21F);
+    }
     stage.nook(crate(stage, on(-0.1F, 5.6F), {0.45, 0.3, 0.36}, 0.4F));
     stage.nook(barrel(stage, on(2.65F, 6.9F), 0.75F));
     const Vec3 stand = on(2.7F, 8.6F);
@@ -151,11 +166,12 @@ void farm(Stage& stage) {
     {
         const auto local = stage.move(on(5.3F, 21), {-0.45F}, 0.72F);
         townHouse(stage, {}, {.width = 3.9F, .stoneHeight = 1.8F});
-        blob(stage, {0, 0.7, -0.05}, {0.45, 0.95, 0.03}, glow(0xffa040, 3));
+        blob(stage, {0, 0.7, -0.05}, {0.45, 0.95, 0.03}, glow(0xff9428, 2.4F));
         arch(stage, {0, 1.15, -0.05}, 0.4F, 1.1F, 0.16F, sandstone);
         chimney(stage, {1.2, 3.8, 1.4}, 0.55F, 1.7F, brick);
     }
-    for (const Vec3 at : {on(-4.6F, 12.5F), on(-2.6F, 15), on(0.2F, 17), on(-6.5F, 18), on(6.2F, 14), on(1.6F, 25), on(-3, 24), on(10, 25)}) {
+    for (const Vec3 at : {on(-4.6F, 12.5F), on(-2.6F, 15), on(0.2F, 17), on(-6.5F, 18), on(6.2F, 14), on(1.6F, 25),
+                          on(-3, 24), on(10, 25)}) {
         tree(stage, at, 3.2F, 0.7F);
         Random random = stage.random(at, 6);
         for (int i = 0; i < 60 && inFruit(stage); ++i)
@@ -195,7 +211,7 @@ Mood goldenAfternoon() {
     mood.skyLight = {0.34, 0.4, 0.54};
     mood.groundLight = {0.26, 0.22, 0.1};
     mood.zenith = {0.3, 0.5, 0.9};
-    mood.horizon = {1.9, 1.2, 0.5};
+    mood.horizon = {2.3, 1.25, 0.36};
     mood.leafDark = rgb(0x3c6c34);
     mood.leafLight = rgb(0xa8b438);
     mood.grassLight = rgb(0xb8b440);
@@ -210,10 +226,12 @@ Place describeOrchard() {
     using namespace themes;
     return {.build = build,
             .mood = goldenAfternoon(),
-            .story = "The orchard is heavy with apples, and in the oldest tree hangs Aunt Bryony's scarf. You have "
-                     "missed her again, and the shadows are growing long. But up the hill, a farmhouse door stands open.",
+            .story =
+                "The orchard is heavy with apples, and in the oldest tree hangs Aunt Bryony's scarf. You have "
+                "missed her again, and the shadows are growing long. But up the hill, a farmhouse door stands open.",
             .themes = {Farm, Garden, Forest},
             .favourites = {"Scarf", "Rooster", "Sun Hat", "Pie", "Bee", "Rabbit", "Pear"},
+            .unwanted = {"Cow", "Horse", "Bison", "Moose", "Tractor"},
             .focus = {560, 700, 0}};
 }
 

@@ -29,12 +29,15 @@ void setLight(Stage& stage) {
                  .shadowReach = 3,
                  .dapple =
                      [](Vec3 at) {
-                         const float open = ramp(5, 9, at.z) * 0.4F - 0.08F * std::abs(at.x) * ramp(10, 7, at.z);
-                         return ramp(0.5F, 0.6F, noise(at * 1.3F) * 0.7F + noise(at * 4) * 0.2F + open + 0.06F);
+                         const float open = ramp(5, 9, at.z) * 0.4F - 0.03F * std::abs(at.x) * ramp(10, 7, at.z);
+                         return ramp(0.5F, 0.6F, noise(at * 1.3F) * 0.7F + noise(at * 4) * 0.2F + open + 0.13F);
                      },
                  .fogStart = 12,
                  .fogRate = 0.011F,
                  .playDepth = 11.8F};
+    stage.fillLight({-2, 2, 7.6}, stage.mood.sun * 0.35F, 0.6F);
+    stage.keepClear({300, 0, 1200, 400});
+    stage.keepClear({420, 700, 880, 1150});
 }
 
 /// A curtain of water from a lip that runs along z, thrown along x.
@@ -48,7 +51,7 @@ void spill(Stage& stage, Vec3 lip, float width, float reach, float drop) {
 
 void wheel(Stage& stage) {
     constexpr int paddles = 24;
-    constexpr Material wet = paintedWood(0x8a5c38).mossy(0.12F).withoutItems();
+    constexpr Material wet = paintedWood(0x70482e).mossy(0.12F).withoutItems();
     const auto hub = stage.move(axle);
     for (int i = 0; i < paddles; ++i) {
         const auto turned = stage.move({}, {.roll = 2 * pi * i / paddles + 0.1F});
@@ -87,14 +90,14 @@ void flume(Stage& stage) {
     const Vec3 mist = stage.mood.skyLight + stage.mood.sun * 0.12F;
     smoke(stage, {-0.7, 0.15F - flumeLevel, -0.6}, {2.2, 0, -0.1}, 0.22F, mist, 0.4F);
     sparkles(stage, {-0.2, -2.5, -0.6}, {0.6, 0.8, 0.2}, 70, mist * 2);
+    spill(stage, {-1.35, -0.15, -0.3}, 0.25F, 0.1F, flumeLevel);
     for (float x = -0.5F; x > -3; x -= 0.21F)
         vine(stage, {x, -0.1, -0.45}, 0.9F * noise({x * 5, 0, 0}), 0.08F, leafColour(stage, x));
 }
 
 void mill(Stage& stage) {
     const auto local = stage.move(millFoot, {millYaw});
-    townHouse(stage, {0.1, 0, 0},
-              {.width = 3.9F, .depth = 3.2F, .stoneHeight = 3.1F, .tiles = roofTile.mossy(0.25F)});
+    townHouse(stage, {0.1, 0, 0}, {.width = 3.9F, .depth = 3.2F, .stoneHeight = 3.1F, .tiles = roofTile.mossy(0.25F)});
     chimney(stage, {-1.2, 5.2, 1.7}, 0.55F, 1.5F, sandstone);
     wheel(stage);
     flume(stage);
@@ -106,9 +109,9 @@ void mill(Stage& stage) {
     railing(stage, {{2.05, 1, -1.05}, {2.55, 1, -1.05}, {3, 1, -1.05}}, 0.55F, weathered);
     tiedSack(stage, {2.3, 1, -0.35}, 0.65F);
     stage.nook({1.4, 1, -0.7});
-    roundWall(stage, {2.9, 0, 1.2}, 0.95F, 4.3F, 0.22F, sandstone.mossy(0.15F));
-    turretRoof(stage, {2.9, 4.25, 1.2}, 1.2F, 2.2F, slate.mossy(0.15F));
-    casement(stage, {2.8, 3.2, 0.22}, 0.4F, 0.6F, 0x2f7890);
+    roundWall(stage, {3.2, 0, 0.9}, 0.95F, 5.3F, 0.22F, sandstone.mossy(0.15F));
+    turretRoof(stage, {3.2, 5.25, 0.9}, 1.2F, 2.2F, slate.mossy(0.15F));
+    casement(stage, {3, 3.7, -0.08}, 0.4F, 0.6F, 0x2f7890);
 }
 
 /// White water that spreads from the foot of the wheel.
@@ -149,7 +152,8 @@ void skiff(Stage& stage, Vec3 at, float yaw) {
         Path gunwale;
         for (int i = -6; i <= 6; ++i) {
             gunwale.push_back(hull(i / 6.0F, 1, side));
-            tube(stage, {hull(i / 6.5F, 0.1F, side * 0.92F), hull(i / 6.5F, 1, side * 0.92F)}, 0.014F, 0.014F, paleWood);
+            tube(stage, {hull(i / 6.5F, 0.1F, side * 0.92F), hull(i / 6.5F, 1, side * 0.92F)}, 0.014F, 0.014F,
+                 paleWood);
         }
         tube(stage, gunwale, 0.026F, 0.026F, paleWood);
         box(stage, {side * 0.35F, 0.21, 0}, {0.2, 0.03, 0.68}, paleWood);
@@ -185,7 +189,8 @@ void banks(Stage& stage) {
     const Vec3 stone = on(-1.95F, 6);
     cylinder(stage, stone, 0.46F, 0.24F, sandstone, 28);
     for (int i = 0; i < 14; ++i)
-        tube(stage, {stone + around(i * pi / 7) * 0.1F + up * 0.24F, stone + around(i * pi / 7 + 0.4F) * 0.43F + up * 0.24F},
+        tube(stage,
+             {stone + around(i * pi / 7) * 0.1F + up * 0.24F, stone + around(i * pi / 7 + 0.4F) * 0.43F + up * 0.24F},
              0.008F, 0.008F, granite);
     stage.nook(stone + up * 0.25F);
     stage.nook(barrel(stage, on(-2.55F, 7.4F), 0.65F, oak.mossy(0.1F)));
@@ -195,12 +200,13 @@ void banks(Stage& stage) {
 void willow(Stage& stage) {
     const Camera& camera = stage.camera;
     const Vec3 foot = on(-3.15F, 7);
-    tube(stage, {foot - up * 0.3F, camera.at(20, 900, 7), camera.at(-5, 500, 7), camera.at(60, 200, 7), camera.at(40, -60, 7)},
+    tube(stage,
+         {foot - up * 0.3F, camera.at(20, 900, 7), camera.at(-5, 500, 7), camera.at(60, 200, 7), camera.at(40, -60, 7)},
          0.42F, 0.2F, bark, 0.22F);
     roots(stage, foot, 0.4F, 2.6F, ground);
-    const Path bough{camera.at(20, 330, 7), camera.at(150, 190, 7), camera.at(300, 130, 7.2F), camera.at(450, 10, 7.5F)};
+    const Path bough{camera.at(20, 330, 7), camera.at(150, 190, 7), camera.at(300, 130, 7.2F),
+                     camera.at(450, 10, 7.5F)};
     tube(stage, bough, 0.15F, 0.04F, bark, 0.2F);
-    stage.nook(along(bough, 0.42F) + Vec3{0, 0.08, -0.05});
     stage.nook(along(bough, 0.55F) + Vec3{0, -0.06, -0.1}, Rest::Hanging);
     for (int i = 0; i < 90; ++i) {
         Random random(i);
@@ -215,7 +221,8 @@ void willow(Stage& stage) {
 void valley(Stage& stage) {
     hills(stage, 150, 30, 0.85F, granite.coloured(rgb(0x6884a8)));
     hills(stage, 70, 8, 0, turf);
-    for (const Vec3 at : {Vec3{-5.2, 3.4, 14}, Vec3{-3, 3, 16}, Vec3{6.3, 7, 15}, Vec3{5.3, 3.6, 12}, Vec3{-8, 5, 24}})
+    for (const Vec3 at :
+         {Vec3{-5.2, 3.4, 14}, Vec3{-3, 3, 16}, Vec3{7.6, 6, 17}, Vec3{6.2, 3.6, 12.5}, Vec3{-8, 5, 24}})
         tree(stage, on(at.x, at.z), at.y);
     for (int i = 0; i < 12; ++i)
         conifer(stage, on(i * 1.5F - 17, 36 + i % 4 * 3), 6 + i % 3, 0.4F);
@@ -224,11 +231,15 @@ void valley(Stage& stage) {
 }
 
 void overgrow(Stage& stage) {
+    stage.scatter(70, {60, 720, 420, 1150}, [&](const Hit& hit, Random& random) {
+        if (hit.position.z > 9.2F && hit.material.surface != Surface::Wood)
+            fern(stage, hit.position, random(0.3F, 0.55F), grassColour(stage, hit.position));
+    });
     meadow(stage, {-40, 520, 1240, 1740}, 1.2F);
     ivy(stage, {0, 420, 1200, 1150}, 0.22F);
     mossCushions(stage, {0, 600, 1200, 1648});
-    stage.scatter(150, {250, 1280, 900, 1648}, [&](const Hit& hit, Random& random) {
-        if (hit.material.surface == Surface::Water && noise(hit.position * 1.3F) > 0.5F)
+    stage.scatter(stage.mood.snow > 0 ? 0 : 150, {250, 1280, 900, 1648}, [&](const Hit& hit, Random& random) {
+        if (hit.material.surface == Surface::Water && noise(hit.position * 1.3F) > 0.55F)
             lilyPad(stage, hit.position, random(0.08F, 0.14F));
     });
     const auto near = stage.foreground();
@@ -241,6 +252,8 @@ void build(Stage& stage) {
     terrain(stage, ground, 4, 70);
     pond(stage);
     mill(stage);
+    for (const Vec3 at : {Vec3{0.75, 0, 5.3}, Vec3{0.98, 0, 5.45}, Vec3{0.55, 0, 5.5}, Vec3{1.3, 0, 5.25}})
+        lilyPad(stage, at, 0.13F);
     landing(stage);
     skiff(stage, {-0.15, 0, 6.7}, 0.55F);
     banks(stage);
@@ -253,6 +266,9 @@ Mood clearMorning() {
     Mood mood = moods::summer();
     mood.sun = {5.4, 4.3, 2.6};
     mood.sunHeight = 1;
+    mood.clouds = 0.55F;
+    mood.saturation = 0.97F;
+    mood.leafLight = rgb(0x8cb444);
     mood.brightness = 1.06F;
     return mood;
 }
@@ -268,6 +284,8 @@ Place describeWaterMill() {
                      "riding on top of the flour cart.",
             .themes = {River, Farm, Workshop},
             .favourites = {"Swan", "Fishing Rod", "Otter", "Wheat", "Bucket", "Goose"},
+            .unwanted = {"Crab", "Lobster", "Flamingo", "Pig", "Cow", "Horse", "Dinosaur", "Crocodile", "Hippo",
+                         "Rugby Ball", "Seashell"},
             .focus = {640, 850, 0}};
 }
 

@@ -16,6 +16,12 @@ std::vector<ArtSet> artSets() {
              {
                  {"Glade"},
                  {"Apothecary"},
+                 {"WaterMill"},
+                 {"Bakery"},
+                 {"MarketStreet"},
+                 {"Clockmaker"},
+                 {"Orchard"},
+                 {"Kitchen"},
                  {"TreeHouse"},
                  {"Attic"},
                  {"RuinedChapel"},
