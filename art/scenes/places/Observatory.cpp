@@ -309,7 +309,7 @@ Place describeObservatory() {
                 "page, and she begins to laugh. It holds no spell at all, only how to make a kite.",
             .themes = {Study, Travel, Magic, Home},
             .favourites = {"Rocket", "Scissors", "Thread", "Owl", "Compass", "Coffee Cup", "Set Square"},
-            .unwanted = {"Tent", "Bicycle", "Crystal Ball", "Scroll", "Hook", "Sandwich"},
+            .unwanted = {"Tent", "Bicycle", "Crystal Ball", "Scroll", "Hook", "Sandwich", "Boomerang"},
             .focus = {640, 700, 0}};
 }
 

@@ -122,7 +122,8 @@ void maypole(Stage& stage) {
     }
     stage.nook(top + Vec3{0.1, -0.62, -0.5}, Rest::Hanging);
     garland(stage, top - up * 0.7F, stage.camera.at(1200, 500, 7.5F), 0.3F, 0.2F);
-    garland(stage, top - up * 0.7F, stage.camera.at(-30, 560, 7), 0.25F, 0.18F);
+    
+garland(stage, top - up * 0.7F, stage.camera.at(-30, 560, 7), 0.25F, 0.18F);
 }
 
 void stringOfLights(Stage& stage, Vec3 from, Vec3 to, float sag) {
@@ -149,7 +150,7 @@ void limeTree(Stage& stage) {
         bush(stage, along(bough, t) + Vec3{t - 0.8F, 0.3, 0.25}, {0.36, 0.22, 0.25}, 320, 0.11F);
 
     lantern(stage, along(bough, 0.5F) - up * 0.72F, 0.32F, 0.35F, 0.9F);
-    stage.nook(along(bough, 0.38F) + Vec3{0, 0.07, -0.08});
+    stage.nook(along(bough, 0.42F) + Vec3{0, 0.02, -0.12});
     stage.nook(along(bough, 0.72F) + Vec3{0, -0.04, -0.08}, Rest::Hanging);
     stage.nook(along(bough, 0.24F) + Vec3{0, -0.08, -0.14}, Rest::Hanging);
 }
@@ -202,8 +203,7 @@ void kites(Stage& stage) {
         const Vec3 at = stage.camera.at(pixel.x, pixel.y, pixel.z), held{at.x - 3.5F, 1, at.z + 4};
         kite(stage, at, 1.25F, {0.3F * std::sin(i * 2.0F), 0.55F * std::cos(i * 1.3F)}, rgb(fairColours[i % 6]),
              rgb(fairColours[(i + 1) % 6]), 1.6F);
-        tube(stage, {at - towardsEye * 0.2F, mix(at, held, 0.5F) + Vec3{0.4, -0.4, 0}, held}, 0.005F, 0.005F,
-             {Surface::Leaf, rgb(0xf0e0d0)});
+        tube(stage, {at - towardsEye * 0.2F, mix(at, held, 0.5F) + Vec3{0.4, -0.4, 0}, held}, 0.007F, 0.007F, {Surface::Leaf, rgb(0xf0e0d0)});
         ++i;
     }
 }
@@ -308,7 +308,7 @@ Place describeVillageGreen() {
                 "the wind dances among them, happy at last. Then, very gently, it gives everything back.",
             .themes = {Festival, Music, Toys, Town},
             .favourites = {"Balloon", "Drum", "Popcorn", "Teddy Bear", "Accordion", "Pie"},
-            .unwanted = {"Briefcase", "Whale", "Crocodile", "Hook", "Baby Bottle", "Zebra"},
+            .unwanted = {"Briefcase", "Whale", "Crocodile", "Hook", "Baby Bottle", "Zebra", "Magic Wand", "Boomerang"},
             .focus = {700, 860, 0}};
 }
 
