@@ -70,7 +70,9 @@ void peak(Stage& stage, Vec3 summit, float height) {
         const float x = u * 2.2F - 1.1F, z = v * 1.1F - 0.95F, here = drop(x, z);
         const float steepness = std::hypot(drop(x + 0.008F, z) - here, drop(x, z + 0.008F) - here) * 125;
         return SheetPoint{summit + Vec3{x, -here, z} * height,
-                          {steepness * 0.255F + 0.09F * ramp(0.15F, 0.4F, here) + 0.4F * (noise({x * 14, here * 60 + x * 24, 0}) - 0.5F), 0, 0}};
+                          {steepness * 0.255F + 0.09F * ramp(0.15F, 0.4F, here) +
+                               0.4F * (noise({x * 14, here * 60 + x * 24, 0}) - 0.5F),
+                           0, 0}};
     });
 }
 
@@ -97,7 +99,7 @@ void mountains(Stage& stage) {
     for (int i = 0; i < 5; ++i)
         smoke(stage, stage.camera.at(i * 260 - 100, 740 - i % 2 * 70, 38), {11, 0.6, 0}, 1.8F,
               stage.mood.horizon * 0.35F + stage.mood.skyLight * 0.7F, 0.4F);
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 105; ++i) {
         Random random(i + 40);
         const float z = random(15, 34), x = random(-0.5F, 0.5F) * z;
         conifer(stage, on(x, z), random(1.4F, 2.8F) + std::abs(x) * 0.3F, 0.5F);
@@ -209,7 +211,8 @@ void hut(Stage& stage) {
         if (stage.mood.snow > 0)
             sheet(stage, 30, 30, snow, [&](float u, float v) {
                 const Vec3 at = mix(ridge, eave, u * 1.04F) + Vec3{0, 0.1, v * 2.9F - 0.06F};
-                return at + up * (ramp(1, 0.92F, u) * ramp(0, 0.05F, v) * (0.14F + 0.2F * noise(at * 2.5F) + 0.04F * noise(at * 8)));
+                return at + up * (ramp(1, 0.92F, u) * ramp(0, 0.05F, v) *
+                                  (0.14F + 0.2F * noise(at * 2.5F) + 0.04F * noise(at * 8)));
             });
     }
     woodpile(stage, {0.75, 0, -0.45}, 5, 3);
@@ -219,7 +222,7 @@ void hut(Stage& stage) {
     for (const Vec3 window : {Vec3{0.52, 0.98, -0.3}, Vec3{0, 1.98, -0.3}, Vec3{-1.4, 0.95, 1}})
         stage.sprite({Sprite::Kind::Spark, window, {1.6, 0.8, 0.2}, 0.14F, 1});
     smoke(stage, {-0.55, 3.55, 1.2}, {0.7, 1.3, 0}, 0.14F, stage.mood.skyLight + 0.3F, 0.4F);
-stage.nook({0, 3.08, -0.2}, Rest::Standing, "Eagle");
+    stage.nook({0, 3.08, -0.2}, Rest::Standing, "Eagle");
     stage.nook({0.75, 0.4, -0.5});
     stage.nook({0.55, 1.75, -0.12}, Rest::Hanging);
     const auto side = stage.move({-1.2, 0, 1}, {-pi / 2});
