@@ -1,5 +1,6 @@
 #include "art/scenes/kit/Cordage.hpp"
 #include "art/scenes/kit/Curios.hpp"
+#include "art/scenes/kit/Heirlooms.hpp"
 #include "art/scenes/kit/Kit.hpp"
 
 namespace art::scenes {
@@ -11,7 +12,6 @@ constexpr float roomYaw = -0.16F, ridge = 4.1F, eaves = 2.6F, knee = 0.75F;
 constexpr Vec3 window{0, 2.3, 0};
 constexpr float windowRadius = 0.56F;
 constexpr Material rafter = paintedWood(0x604834);
-constexpr Material rose = cloth(0xc87c84), linen = cloth(0xe0d0b4);
 constexpr Stock oddments{.books = 1, .bottles = 0.25F, .crockery = 0.6F, .plates = 0.4F, .gaps = 0.8F};
 
 void setLight(Stage& stage) {
@@ -97,31 +97,7 @@ void paperShade(Stage& stage, Vec3 centre, float radius, unsigned colour) {
          12);
     cylinder(stage, centre - up * (radius * 0.9F), radius * 0.35F, radius * 1.8F, darkWood.withoutItems());
     tube(stage, {centre, centre + up * 1.2F}, 0.004F, 0.004F, twine);
-    tube(stage, {centre - up * radius, centre - up * (radius * 1.7F)}, 0.004F, 0.014F, rose.withoutItems());
-}
-
-Vec3 hatBox(Stage& stage, Vec3 base, float radius, unsigned colour) {
-    const Material card{Surface::Plain, rgb(colour)};
-    const auto stripes = [](Vec3 at, Vec3 own) {
-        return std::sin(std::atan2(at.z, at.x) * 18) > 0 ? own : rgb(0xdcccb0);
-    };
-    cylinder(stage, base, radius, radius * 0.9F, card.patterned(stripes));
-    cylinder(stage, base + up * (radius * 0.8F), radius * 1.05F, radius * 0.22F, card);
-    return base + up * (radius * 1.02F);
-}
-
-Vec3 valise(Stage& stage, Vec3 base, Vec3 size, float yaw, unsigned colour) {
-    stage.shows("Suitcase");
-    stage.shows("Briefcase");
-    const auto local = stage.move(base + up * (size.y / 2), {yaw});
-    box(stage, {}, size, {Surface::Plain, rgb(colour)}, 0.03F);
-    box(stage, up * (size.y * 0.15F), {size.x + 0.006F, 0.012, size.z + 0.006F}, darkWood);
-    for (const float x : {-0.3F, 0.3F}) {
-        box(stage, {x * size.x, 0, 0}, {0.04, size.y + 0.01F, size.z + 0.01F}, darkWood);
-        box(stage, {x * size.x, 0.02, -size.z / 2}, {0.05, 0.04, 0.025}, brass);
-    }
-    hoop(stage, {0, 0, -size.z / 2}, 0.05F, 0.01F, darkWood, {0, 1, -0.6});
-    return base + up * size.y;
+    tube(stage, {centre - up * radius, centre - up * (radius * 1.7F)}, 0.004F, 0.014F, roseSilk.withoutItems());
 }
 
 void openTrunk(Stage& stage) {
@@ -144,7 +120,7 @@ void openTrunk(Stage& stage) {
     drapedCloth(
         stage,
         {{-0.26, 0.48, 0.15}, {-0.28, 0.53, -0.27}, {-0.3, 0.3, -0.36}, {-0.34, 0.05, -0.42}, {-0.4, 0.04, -0.7}},
-        {0.34, 0, 0}, rose);
+        {0.34, 0, 0}, roseSilk);
     openBook(stage, {0.15, 0.55, -0.06}, 0.46F, {.yaw = -0.25F, .pitch = -0.3F});
     const auto lid = stage.move({0, 0.49, 0.29}, {.pitch = 0.75F});
     box(stage, {0, 0.27, 0.04}, {1, 0.54, 0.04}, cloth(0x884858).withoutItems());
@@ -159,92 +135,6 @@ void openTrunk(Stage& stage) {
     framedLandscape(stage, {0.2, 0.22, -0.015}, 0.22F, 0.17F, {.roll = -0.1F});
 }
 
-void dressForm(Stage& stage, Vec3 base) {
-    const auto local = stage.move(base);
-    stage.shows("Dress");
-    lathe(stage, {}, 1, {{0.2, 0}, {0.04, 0.07}, {0.025, 0.5}, {0.025, 1.6}, {0.045, 1.66}, {0, 1.7}}, darkWood);
-    sheet(stage, 32, 20, linen.withoutItems(), [](float u, float v) {
-        const Vec3 section = along(
-            {{0.12, 1.02, 0}, {0.115, 1.12, 0}, {0.175, 1.32, 0}, {0.19, 1.46, 0}, {0.06, 1.53, 0}, {0.04, 1.6, 0}}, v);
-        return around(2 * pi * u) * Vec3{1, 1, 0.75} * section.x + up * section.y;
-    });
-    for (int tier = 0; tier < 4; ++tier)
-        sheet(stage, 120, 6, (tier == 3 ? linen : rose).withoutItems(), [&](float u, float v) {
-            const float fall = tier * 0.22F + v * 0.28F;
-            const float radius =
-                0.11F + 0.3F * std::sqrt(fall) * (0.85F + 0.15F * v) + 0.02F * v * std::sin(u * 36 * pi);
-            return around(2 * pi * u) * radius + up * (1.08F - fall);
-        });
-    hoop(stage, up * 1.08F, 0.115F, 0.025F, cloth(0x883848));
-    for (int i = 0; i < 5; ++i)
-        blob(stage, {0, 1.15F + i * 0.06F, -0.095F - std::min(i, 3) * 0.014F}, 0.011F, brass, 0, 3);
-}
-
-void rockingHorse(Stage& stage, Vec3 base, float yaw) {
-    for (const char* name : {"Horse", "Carousel Horse", "Donkey", "Zebra"})
-        stage.shows(name);
-    const auto local = stage.move(base, {yaw}, 0.74F);
-    const auto dapples = [](Vec3 at, Vec3 own) { return own * (0.55F + 0.45F * ramp(0.7F, 0.55F, noise(at * 32))); };
-    const Material coat = china.coloured(rgb(0xf8e8d0)).patterned(dapples).withoutItems(),
-                   red = paintedWood(0xa83c38).withoutItems();
-    blob(stage, up * 0.52F, {0.29, 0.125, 0.11}, coat, 0, 12);
-    tube(stage, {{-0.16, 0.52, 0}, {-0.26, 0.68, 0}, {-0.3, 0.83, 0}}, 0.105F, 0.055F, coat);
-    blob(stage, {-0.32, 0.83, 0}, {0.075, 0.068, 0.056}, coat);
-    tube(stage, {{-0.33, 0.83, 0}, {-0.45, 0.73, 0}}, 0.058F, 0.038F, coat);
-    blob(stage, {-0.45, 0.73, 0}, 0.041F, coat);
-    hoop(stage, {-0.42, 0.755, 0}, 0.046F, 0.007F, red, {1, 0.85, 0});
-    blob(stage, {0.02, 0.58, 0}, {0.12, 0.085, 0.12}, red);
-    for (const float z : {-1, 1}) {
-        tube(stage, slackLine({-0.56, 0.17, z * 0.14F}, {0.56, 0.17, z * 0.14F}, 0.14F), 0.026F, 0.026F, red);
-        for (const float x : {-1, 1})
-            tube(stage, {{x * 0.17F, 0.52, z * 0.05F}, {x * 0.28F, 0.3, z * 0.1F}, {x * 0.34F, 0.08, z * 0.14F}}, 0.06F,
-                 0.022F, coat);
-        blob(stage, {-0.355, 0.84, z * 0.05F}, 0.011F, iron, 0, 4);
-        tube(stage, {{-0.29, 0.87, z * 0.03F}, {-0.3, 0.96, z * 0.04F}}, 0.02F, 0.003F, coat);
-        tube(stage, slackLine({-0.42, 0.74, z * 0.05F}, {-0.06, 0.65, z * 0.07F}, 0.06F), 0.006F, 0.006F, red);
-    }
-    for (int i = 0; i < 22; ++i) {
-        const Vec3 root = mix({-0.27, 0.89, 0}, {-0.11, 0.65, 0}, i / 21.0F), stray = around(i * 2.4F) * 0.04F;
-        tube(stage, {root, root + Vec3{0.04, 0, -0.03}, root + Vec3{0.04, -0.08, -0.06}}, 0.013F, 0.005F, darkWood);
-        tube(stage, {{0.27, 0.56, 0}, Vec3{0.37, 0.55, 0} + stray * 0.4F, Vec3{0.42, 0.3, 0} + stray}, 0.01F, 0.005F,
-             darkWood);
-    }
-}
-
-void dollsHouse(Stage& stage, Vec3 base) {
-    const auto local = stage.move(base, {0.35F}, 0.24F);
-    slab(stage, {0, 0, 0.6}, {{-1, 0}, {1, 0}, {1, 1.8}, {0, 2.7}, {-1, 1.8}}, 1.2F, plaster.withoutItems());
-    roof(stage, {0, 2.8, -0.15}, 1.25F, 1.1F, 1.5F, roofTile.withoutItems(), 0.3F);
-    for (const Vec3 at : {Vec3{-0.5, 1.35, -0.02}, Vec3{0.5, 1.35, -0.02}, Vec3{0.5, 0.55, -0.02}})
-        shutteredWindow(stage, at, 0.4F, 0.5F, paintedWood(0x4c7470), 0);
-    roundWindow(stage, {0, 2.1, -0.02}, 0.2F, 0);
-    door(stage, {-0.45, 0, 0}, 0.45F, 0.8F, paintedWood(0xa84858));
-}
-
-void gramophone(Stage& stage, Vec3 base) {
-    const auto local = stage.move(base);
-    stage.shows("Megaphone");
-    box(stage, up * 0.06F, {0.28, 0.12, 0.28}, paintedWood(0x7c442c).withoutItems());
-    cylinder(stage, up * 0.12F, 0.12F, 0.012F, iron.withoutItems());
-    tube(stage, {{0.03, 0.14, -0.04}, {0.13, 0.18, 0.1}, {0.14, 0.28, 0.1}, {0.08, 0.35, 0.06}}, 0.012F, 0.024F, brass);
-    const auto horn = stage.move({0.09, 0.34, 0.07}, {.yaw = 0.75F, .roll = 1.1F});
-    sheet(stage, 60, 10, brass.withoutItems(), [](float u, float v) {
-        return around(2 * pi * u) * (0.022F + 0.17F * v * v * v * (1 + 0.1F * std::abs(std::sin(u * 10 * pi)))) +
-               up * (v * 0.3F);
-    });
-}
-
-void birdcage(Stage& stage, Vec3 base, float height) {
-    const auto local = stage.move(base, {}, height);
-    cylinder(stage, {}, 0.33F, 0.06F, brass.withoutItems());
-    hoop(stage, up * 0.6F, 0.31F, 0.012F, brass);
-    for (int i = 0; i < 18; ++i) {
-        const Vec3 out = around(i * pi / 9) * 0.31F;
-        tube(stage, {out, out + up * 0.35F, out + up * 0.65F, out * 0.65F + up * 0.9F, up}, 0.008F, 0.008F, brass);
-    }
-    chain(stage, up, up * 2.2F, 0.08F);
-}
-
 void lumber(Stage& stage) {
     drawers(stage, {-1.3, 0, -0.5}, {1.1, 0.95, 0.5}, 2, 3, paintedWood(0x94907c));
     dollsHouse(stage, {-1.3, 0.95, -0.65});
@@ -257,7 +147,7 @@ void lumber(Stage& stage) {
     framedLandscape(stage, {-0.92, 0.02, -1.15}, 0.5F, 0.68F, {.yaw = 0.3F, .pitch = 0.2F});
 
     wingChair(stage, {-1.25, 0, -1.75}, 0.75F, cloth(0x74847c));
-    plumpCushion(stage, {-1.36, 0.66, -1.64}, 0.36F, rose, {.yaw = 0.75F, .pitch = -1.1F});
+    plumpCushion(stage, {-1.36, 0.66, -1.64}, 0.36F, roseSilk, {.yaw = 0.75F, .pitch = -1.1F});
     table(stage, {1.22, 0, -1.85}, {0.7, 0.62, 0.55});
     gramophone(stage, {1.3, 0.62, -1.8});
     candlestick(stage, {0.98, 0.62, -1.7}, 0.26F, 0.16F);
@@ -310,7 +200,7 @@ void rafterStore(Stage& stage) {
                   rgb(i % 2 ? 0xd87888 : 0xe0b878));
     }
     drapedCloth(stage, {{-0.45, 3.17, -1.36}, {-0.45, 3.18, -1.53}, {-0.45, 2.86, -1.56}}, {0.3, 0, 0},
-                rose.patterned(patterns::gingham).withoutItems());
+                roseSilk.patterned(patterns::gingham).withoutItems());
     paperShade(stage, {0.1, 3.12, -2.3}, 0.11F, 0xe09890);
     paperShade(stage, {0.75, 3, -2.4}, 0.09F, 0xe0c080);
     paperShade(stage, {-0.55, 3.05, -2.5}, 0.075F, 0xa0b8a0);

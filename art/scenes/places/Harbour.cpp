@@ -11,7 +11,7 @@ constexpr Material quayStone = granite.coloured(rgb(0x948c90)), driftwood = pain
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 3.5F, .horizon = 640, .focal = 1350};
-    stage.air = {.sunDirection{0.85, 0.42, 0.12},
+    stage.air = {.sunDirection{0.75, 0.42, 0.42},
                  .ambient = 1.15F,
                  .fogStart = 12,
                  .fogRate = 0.007F,

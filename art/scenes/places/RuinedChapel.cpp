@@ -1,10 +1,9 @@
+#include "art/scenes/kit/Gothic.hpp"
 #include "art/scenes/kit/Kit.hpp"
 
 namespace art::scenes {
 namespace {
 
-constexpr Material limestone = sandstone.coloured(rgb(0xc0b4a8)).mossy(0.14F);
-constexpr Material carved = limestone.coloured(rgb(0xd8ccbc)).varied(0.12F);
 /// The nave is built around the foot of its east wall.
 constexpr Vec3 eastWall{0.75, 0, 11}, roseWindow{0, 5, 0};
 constexpr float naveYaw = -0.17F, roseRadius = 1.5F, chancelFloor = 0.6F, aisle = 2.75F;
@@ -35,44 +34,6 @@ void setLight(Stage& stage) {
     stage.fillLight({-0.3, 0.9, 6.8}, rgb(0x60b0ff) * (shine * 0.2F));
     stage.fillLight({1.7, 2.4, 5.2}, stage.mood.skyLight * 1.6F, 0.4F);
     stage.fillLight({-0.8, 1.9, 5.6}, stage.mood.sun * 0.22F, 0.4F);
-}
-
-/// Half the width of a pointed arch at a height above its springing.
-float lancetWidth(float half, float rise) {
-    return std::sqrt(std::max(0.0F, square(2 * half) - square(std::max(rise, 0.0F)))) - half;
-}
-
-/// The voussoirs of a pointed arch; the right half stops at a share of its length.
-void pointedArch(Stage& stage, Vec3 springing, float half, float stone, float depth, float rightShare = 1) {
-    const int count = int(half * 2.1F / stone) + 1;
-    for (const float side : {-1, 1})
-        for (int i = 0; i < count * (side > 0 ? rightShare : 1); ++i) {
-            const float angle = (i + 0.5F) / count * 1.09F;
-            const auto local = stage.move(springing - Vec3{side * half, 0, 0}, {.roll = side * angle});
-            box(stage, {side * (2 * half + stone / 2), 0, 0}, {stone * 1.1F, (2 * half + stone) * 1.07F / count, depth},
-                carved.varied(0.25F), 0.025F, 0.01F);
-            box(stage, {side * 2 * half, 0, 0}, {stone * 0.6F, 2.2F * half / count, depth * 0.5F}, carved, 0.04F);
-        }
-}
-
-/// A pier of clustered shafts, with a capital if it is whole. Returns the middle of its top.
-Vec3 pier(Stage& stage, Vec3 foot, float height, bool whole) {
-    box(stage, foot + up * 0.1F, {0.72, 0.3, 0.72}, limestone, 0.04F, 0.02F);
-    lathe(stage, foot + up * 0.25F, 1, {{0.33, 0}, {0.34, 0.06}, {0.27, 0.1}, {0.29, 0.16}, {0.2, 0.2}}, carved);
-    const int drums = int(height / 0.42F);
-    for (int drum = 0; drum < drums; ++drum) {
-        const Vec3 base = foot + up * (drum * height / drums);
-        cylinder(stage, base, 0.21F, height / drums, limestone, 14);
-        for (int i = 0; i < 6; ++i)
-            cylinder(stage, base + around(i * pi / 3) * 0.2F, 0.065F, height / drums - 0.005F, carved, 8);
-    }
-    if (whole) {
-        lathe(stage, foot + up * (height - 0.36F), 1, {{0.29, 0}, {0.25, 0.06}, {0.28, 0.18}, {0.37, 0.3}}, carved);
-        for (int i = 0; i < 10; ++i)
-            blob(stage, foot + around(i * pi / 5) * 0.31F + up * (height - 0.17F), 0.065F, carved, 0.5F, 5);
-        box(stage, foot + up * (height - 0.04F), {0.72, 0.1, 0.72}, carved, 0.02F, 0.01F);
-    }
-    return foot + up * height;
 }
 
 /// Twelve petals of glass round a golden eye, in small panes of which some have fallen.
@@ -109,11 +70,11 @@ void rose(Stage& stage) {
         hoop(stage, {0.87, 0.233, 0}, 0.07F, 0.01F, tracery, towardsEye);
     }
     for (const float radius : {1.0F, 1.2F})
-        hoop(stage, towardsEye * 0.11F, radius, 0.035F, carved.withoutItems(), towardsEye);
+        hoop(stage, towardsEye * 0.11F, radius, 0.035F, carvedStone.withoutItems(), towardsEye);
     for (int i = 0; i < 36; ++i) {
         const auto stone = stage.move({}, {.roll = i * pi / 18});
-        box(stage, {1.1, 0, 0}, {0.2, 0.19, 0.22}, carved.varied(0.25F).withoutItems());
-        blob(stage, {1.1, 0, -0.11}, 0.035F, carved.withoutItems(), 0, 4);
+        box(stage, {1.1, 0, 0}, {0.2, 0.19, 0.22}, carvedStone.varied(0.25F).withoutItems());
+        blob(stage, {1.1, 0, -0.11}, 0.035F, carvedStone.withoutItems(), 0, 4);
     }
     stage.lamp(towardsEye * 0.5F, rgb(0xffa058) * (shine * 1.5F), 0.2F, 22);
     stage.sprite({Sprite::Kind::Spark, towardsEye * 0.2F, stage.mood.sun * 0.5F, 0.3F, 1});
@@ -136,15 +97,15 @@ void chancel(Stage& stage) {
     rose(stage);
     for (float x = -2.9F; x < 0.9F; x += 0.3F) {
         const auto coping = stage.move({x, 8.58F - std::abs(x) * 0.85F, 0}, {.roll = x < 0 ? 0.7F : -0.7F});
-        box(stage, {}, {0.4, 0.24, 0.42}, carved.varied(0.3F), 0.03F, 0.015F);
+        box(stage, {}, {0.4, 0.24, 0.42}, carvedStone.varied(0.3F), 0.03F, 0.015F);
     }
-    lathe(stage, up * 8.6F, 0.5F, {{0.4, 0}, {0.2, 0.2}, {0.34, 0.45}, {0.1, 0.7}, {0, 1}}, carved, 8);
+    lathe(stage, up * 8.6F, 0.5F, {{0.4, 0}, {0.2, 0.2}, {0.34, 0.45}, {0.1, 0.7}, {0, 1}}, carvedStone, 8);
     pointedArch(stage, {0, 7.25, -0.05}, 0.24F, 0.13F, 0.3F);
     for (const float side : {-1, 1})
         for (int tier = 0; tier < 3; ++tier) {
             const auto buttress = stage.move({side * 2.2F, 0, -0.5F + tier * 0.15F});
             masonry(stage, {-0.2, tier * 1.4F}, {0.2, tier * 1.4F + 1.4F}, 0.2F, limestone);
-            box(stage, {0, tier * 1.4F + 1.42F, 0.05}, {0.52, 0.12, 0.45}, carved.mossy(0.3F), 0.03F, 0.01F);
+            box(stage, {0, tier * 1.4F + 1.42F, 0.05}, {0.52, 0.12, 0.45}, carvedStone.mossy(0.3F), 0.03F, 0.01F);
         }
     for (const float x : {-1.35F, 0.0F, 1.35F}) {
         pointedArch(stage, {x, springing, -0.04}, half, 0.15F, 0.3F);
@@ -152,9 +113,9 @@ void chancel(Stage& stage) {
             const auto glazing = stage.move({x, springing + 0.1F, 0.05}, {}, 0.62F);
             leadedLight(stage, {}, 0.6F, 1.4F);
         }
-        box(stage, {x, sill, -0.12}, {1.05, 0.1, 0.45}, carved);
+        box(stage, {x, sill, -0.12}, {1.05, 0.1, 0.45}, carvedStone);
         for (const float side : {-1, 1})
-            cylinder(stage, {x + side * (half + 0.06F), sill, -0.1}, 0.08F, springing - sill, carved, 10);
+            cylinder(stage, {x + side * (half + 0.06F), sill, -0.1}, 0.08F, springing - sill, carvedStone, 10);
     }
     for (int step = 0; step < 4; ++step)
         for (int i = -3; i <= 3; ++i)
@@ -163,10 +124,10 @@ void chancel(Stage& stage) {
 
     const auto altar = stage.move({0, chancelFloor, -1.45});
     box(stage, up * 0.35F, {1.4, 0.7, 0.6}, limestone);
-    box(stage, up * 0.75F, {1.7, 0.12, 0.8}, carved, 0.03F, 0.012F);
+    box(stage, up * 0.75F, {1.7, 0.12, 0.8}, carvedStone, 0.03F, 0.012F);
     for (const float x : {-0.45F, 0.0F, 0.45F}) {
-        hoop(stage, {x, 0.38, -0.31}, 0.17F, 0.028F, carved, towardsEye);
-        blob(stage, {x, 0.38, -0.3}, 0.06F, carved, 0.4F);
+        hoop(stage, {x, 0.38, -0.31}, 0.17F, 0.028F, carvedStone, towardsEye);
+        blob(stage, {x, 0.38, -0.3}, 0.06F, carvedStone, 0.4F);
     }
     for (int i = 0; i < 6; ++i)
         candle(stage, {(i % 2 ? 1 : -1) * (0.5F + i * 0.05F), 0.81, -0.25F + i * 0.03F}, 0.12F + i * 0.04F,
@@ -182,82 +143,26 @@ void arcades(Stage& stage) {
     {
         const auto north = stage.move({-aisle, 0, 0}, {pi / 2});
         for (int i = 0; i < 3; ++i) {
-            pier(stage, {-0.4F - i * bay, 0, 0}, springing, true);
+            clusteredPier(stage, {-0.4F - i * bay, 0, 0}, springing, true);
             pointedArch(stage, {-0.4F - (i + 0.5F) * bay, springing, 0}, 0.82F, 0.24F, 0.5F);
         }
-        pier(stage, {-0.4F - 3 * bay, 0, 0}, springing, true);
+        clusteredPier(stage, {-0.4F - 3 * bay, 0, 0}, springing, true);
         masonry(stage, {-6.8, springing}, {0, 7}, 0.22F, limestone, [](float x, float y) {
             const float fromMiddle = std::abs(std::fmod(-x - 0.4F + bay, bay) - bay / 2);
             return fromMiddle < lancetWidth(0.95F, y - springing) ||
                    y > 5.6F + x * 0.13F + noise({x * 1.5F, 0, 0}) * 1.1F;
         });
     }
-    pier(stage, {aisle, 0, -2.5}, springing, true);
+    clusteredPier(stage, {aisle, 0, -2.5}, springing, true);
     {
         const auto south = stage.move({aisle, 0, -1.45}, {pi / 2});
         pointedArch(stage, up * springing, 0.82F, 0.24F, 0.5F);
     }
-    pier(stage, {aisle, 0, -0.4}, springing, true);
-    stage.nook(pier(stage, {2.45, 0, -4.4}, 1.35F, false));
+    clusteredPier(stage, {aisle, 0, -0.4}, springing, true);
+    stage.nook(clusteredPier(stage, {2.45, 0, -4.4}, 1.35F, false));
     lantern(stage, {-aisle + 0.1F, 3.2, -3.55}, 0.38F, 0.95F, 0.7F);
     if (stage.mood.festival > 0)
         garland(stage, {-aisle, 3.2, -2.5}, {aisle, 3.2, -2.5}, 0.5F);
-}
-
-/// A hooded figure with wings, who holds out a book.
-void reader(Stage& stage, Vec3 foot) {
-    const Material marble = Material{Surface::Plain, rgb(0xf0e8e4)}.varied(0).withoutItems();
-    box(stage, foot + up * 0.3F, {0.6, 0.6, 0.6}, limestone, 0.03F, 0.01F);
-    box(stage, foot + up * 0.62F, {0.72, 0.1, 0.72}, carved, 0.03F, 0.01F);
-    const auto local = stage.move(foot + up * 0.66F, {0.55F});
-    sheet(stage, 90, 24, marble, [](float u, float v) {
-        const Vec3 section = along(
-            {{0.29, 0, 0}, {0.22, 0.3, 0}, {0.18, 0.65, 0}, {0.135, 0.88, 0}, {0.19, 1.12, 0}, {0.05, 1.25, 0}}, v);
-        const float folds = 1 + 0.12F * (1 - v) * std::sin(u * 26 * pi + v * 5);
-        return around(2 * pi * u) * Vec3{1, 1, 0.8} * (section.x * folds) + up * section.y;
-    });
-    blob(stage, {0, 1.33, -0.04}, {0.078, 0.1, 0.085}, marble);
-    blob(stage, {0, 1.315, -0.122}, {0.012, 0.024, 0.016}, marble);
-    hoop(stage, {0, 1.36, 0.1}, 0.17F, 0.012F, brass.withoutItems(), towardsEye);
-    for (int i = 0; i < 15; ++i) {
-        const Vec3 out = around(i * 0.3F - 0.53F);
-        tube(stage,
-             {{0, 1.44, -0.07},
-              out * 0.085F + Vec3{0, 1.39, -0.04},
-              out * 0.095F + up * 1.28F,
-              out * 0.12F + up * 1.16F},
-             0.026F, 0.018F, marble.coloured(rgb(0xb8aca8)));
-    }
-    hoop(stage, up * 0.87F, 0.128F, 0.018F, marble.coloured(rgb(0xb8aca8)));
-    for (const float side : {-1, 1}) {
-        tube(stage, {{side * 0.15F, 1.14, 0}, {side * 0.22F, 0.92, -0.06}, {side * 0.11F, 0.9, -0.26}}, 0.055F, 0.045F,
-             marble);
-        blob(stage, {side * 0.032F, 1.34, -0.115}, {0.016, 0.005, 0.006}, granite.withoutItems(), 0, 4);
-        const Path bone{{side * 0.08F, 1.1, 0.13},
-                        {side * 0.22F, 1.45, 0.18},
-                        {side * 0.36F, 1.58, 0.2},
-                        {side * 0.47F, 1.42, 0.22}};
-        tube(stage, bone, 0.045F, 0.035F, marble);
-        for (int i = 0; i < 27; ++i) {
-            const float t = i % 9 / 8.0F, reach = (0.16F + 0.3F * t) * (1 - i / 9 * 0.32F);
-            const auto feather = stage.move(along(bone, t) + towardsEye * (i / 9 * 0.02F), {.roll = side * 0.1F * t});
-            blob(stage, up * -reach, {0.04, reach, 0.016}, marble.varied(0.15F), 0, 5);
-        }
-    }
-    openBook(stage, {0, 0.96, -0.29}, 0.34F, {.pitch = -0.45F});
-}
-
-void pew(Stage& stage, Vec3 base, Turn turn) {
-    const auto local = stage.move(base, turn);
-    const Material wood = paleWood.mossy(0.15F);
-    planks(stage, up * 0.36F, {1.2, 0.05, 0.36}, 2, 2, wood);
-    planks(stage, {0, 0.62, 0.19}, {1.2, 0.3, 0.04}, 1, 2, wood);
-    for (const float x : {-0.6F, 0.6F}) {
-        const auto end = stage.move({x, 0, 0}, {pi / 2});
-        slab(stage, {}, {{-0.2, -0.1}, {0.24, -0.1}, {0.24, 0.75}, {0.14, 0.9}, {0.02, 0.62}, {-0.2, 0.54}}, 0.06F,
-             wood);
-        blob(stage, {0.14, 0.92, 0}, 0.05F, wood, 0, 5);
-    }
 }
 
 void nave(Stage& stage) {
@@ -272,7 +177,7 @@ void nave(Stage& stage) {
     sheet(stage, 4, 4, water.coloured(rgb(0x305870)), [](float u, float v) {
         return SheetPoint{{u * 3 - 1.2F, -0.1, 3.8F + v * 3}, {u * 3, 0, v * 3}};
     });
-    reader(stage, {-1.5, 0, 6.9});
+    readingAngel(stage, {-1.5, 0, 6.9});
     pew(stage, {2.05, 0, 7.3}, {-0.6F, 0.05F});
     for (int i = 0; i < 5; ++i)
         candle(stage, {-1.15F + i * 0.07F, 0.02, 6.4F + i % 3 * 0.09F}, 0.1F + i * 0.04F, i == 2 ? 0.3F : 0);
@@ -288,9 +193,9 @@ void nave(Stage& stage) {
            {0.4, 0.76},
            {0.33, 0.76},
            {0.3, 0.6}},
-          carved.mossy(0.2F));
+          carvedStone.mossy(0.2F));
     for (int i = 0; i < 14; ++i)
-        hoop(stage, font + around(i * pi / 7) * 0.375F + up * 0.65F, 0.06F, 0.014F, carved, around(i * pi / 7));
+        hoop(stage, font + around(i * pi / 7) * 0.375F + up * 0.65F, 0.06F, 0.014F, carvedStone, around(i * pi / 7));
     for (int i = 0; i < 9; ++i) {
         const Vec3 at = font + around(i * 2.4F) * (0.1F * std::sqrt(float(i))) + up * 0.74F;
         bush(stage, at, 0.1F, 40, 0.06F);
@@ -302,7 +207,7 @@ void nave(Stage& stage) {
         for (int drum = 0; drum < 3; ++drum)
             for (int i = 0; i < 7; ++i)
                 cylinder(stage, around(i * pi / 3) * (i < 6 ? 0.2F : 0) + up * (drum * 0.45F), i < 6 ? 0.065F : 0.21F,
-                         0.42F, carved.mossy(0.3F), 12);
+                         0.42F, carvedStone.mossy(0.3F), 12);
     }
     for (int i = 0; i < 34; ++i) {
         Random random(i + 300);
