@@ -9,8 +9,8 @@ constexpr Material ink = Material{Surface::Plain, rgb(0x1c2028)}.withoutItems();
 void numeral(Stage& stage, std::string_view letters) {
     const auto widthOf = [](char letter) { return letter == 'I' ? 0.052F : 0.11F; };
     const auto stroke = [&](float top, float bottom, float half) {
-        slab(stage, {0, 0, -0.03}, {{bottom - half, 0.63}, {bottom + half, 0.63}, {top + half, 0.84}, {top - half, 0.84}},
-             0.01F, ink);
+        slab(stage, {0, 0, -0.03},
+             {{bottom - half, 0.63}, {bottom + half, 0.63}, {top + half, 0.84}, {top - half, 0.84}}, 0.01F, ink);
     };
     float x = 0;
     for (const char letter : letters)
@@ -35,7 +35,8 @@ void hand(Stage& stage, float turns, float reach) {
 void rim(Stage& stage, float inner, float outer, float thickness, const Material& material) {
     const auto local = stage.move({}, {.pitch = -pi / 2});
     const float half = thickness / 2, edge = (outer - inner) * 0.2F;
-    lathe(stage, {}, 1, {{inner, -half}, {inner, 0}, {inner + edge, half}, {outer - edge, half}, {outer, 0}, {outer, -half}},
+    lathe(stage, {}, 1,
+          {{inner, -half}, {inner, 0}, {inner + edge, half}, {outer - edge, half}, {outer, 0}, {outer, -half}},
           material, 40);
 }
 

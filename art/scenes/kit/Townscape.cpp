@@ -52,8 +52,8 @@ void townHouse(Stage& stage, Vec3 foot, const TownHouse& house) {
     const auto local = stage.move(foot);
     const auto onEachFace = [&](float y, float out, auto build) {
         for (const int side : {0, -1, 1}) {
-            const auto face = stage.move(
-                {side * (house.width / 2 + out), y, side ? house.depth / 2 : -out}, {side * pi / 2});
+            const auto face =
+                stage.move({side * (house.width / 2 + out), y, side ? house.depth / 2 : -out}, {side * pi / 2});
             build((side ? house.depth : house.width) + 2 * out);
         }
     };
@@ -73,8 +73,8 @@ void townHouse(Stage& stage, Vec3 foot, const TownHouse& house) {
 void casement(Stage& stage, Vec3 centre, float width, float height, unsigned shutters) {
     shutteredWindow(stage, centre, width, height, paintedWood(shutters), 0);
     if (stage.mood.lamps < 1)
-        box(stage, centre + towardsEye * 0.012F, {width, height, 0.012},
-            china.coloured(rgb(0x34587c)).withoutItems(), 0);
+        box(stage, centre + towardsEye * 0.012F, {width, height, 0.012}, china.coloured(rgb(0x34587c)).withoutItems(),
+            0);
     const Vec3 trough = centre + Vec3{0, -height / 2 - 0.11F, -0.16};
     box(stage, trough, {width + 0.2F, 0.15, 0.2}, oak);
     flowerSpill(stage, trough + Vec3{0, 0.1, -0.06}, width + 0.15F,
@@ -112,7 +112,7 @@ Vec3 farmCart(Stage& stage, Vec3 base, const Material& boards) {
 
 void tiedSack(Stage& stage, Vec3 base, float height, Turn turn) {
     const auto local = stage.move(base, turn, height);
-    const Path profile{{0, 0, 0},      {0.3, 0.02, 0},  {0.38, 0.25, 0}, {0.33, 0.6, 0},
+    const Path profile{{0, 0, 0},       {0.3, 0.02, 0},  {0.38, 0.25, 0}, {0.33, 0.6, 0},
                        {0.08, 0.82, 0}, {0.13, 0.92, 0}, {0.18, 1, 0}};
     const Material ticking = cloth(0xdccca8).withoutItems().patterned([](Vec3 at, Vec3 colour) {
         const float across = std::abs(at.x);

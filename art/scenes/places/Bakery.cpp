@@ -214,6 +214,7 @@ void build(Stage& stage) {
     street(stage);
     kneadingTable(stage);
     floorClutter(stage);
+    stage.keepClear({560, 270, 960, 400});
     stage.keepClear({500, 640, 880, 980});
 }
 

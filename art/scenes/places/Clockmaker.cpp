@@ -12,7 +12,7 @@ constexpr Stock oddments{.books = 0.9F, .bottles = 0.5F, .crockery = 0.05F, .gap
 
 void setLight(Stage& stage) {
     stage.camera = {.height = 2, .horizon = 680, .focal = 1300};
-    stage.air = {.roomDepth = 5.5F, .bounceReach = 0.6F, .playDepth = 5, .brightness = 0.98F, .crookedness = 0.015F};
+    stage.air = {.roomDepth = 5.5F, .bounceReach = 0.6F, .playDepth = 5, .brightness = 1.04F, .crookedness = 0.015F};
     stage.fillLight({0.2, 2.4, 2.4}, rgb(0xffc890) * 0.08F);
     stage.fillLight({-1, 3.3, 2.6}, rgb(0x50c0d8) * 0.4F);
     stage.fillLight({0.9, 1.1, 2.9}, rgb(0x50c0d8) * 0.12F);
@@ -47,7 +47,7 @@ void wallClock(Stage& stage, Vec3 centre, float radius, const Material& wood) {
 }
 
 void roundClock(Stage& stage, Vec3 centre, float radius, const Material& wood) {
-    hoop(stage, centre, radius * 1.2F, radius * 0.2F, wood, towardsEye);
+    hoop(stage, centre, radius * 1.2F, radius * 0.2F, wood.withoutItems(), towardsEye);
     clockDial(stage, centre, radius);
 }
 
@@ -67,7 +67,7 @@ void longcaseClock(Stage& stage, Vec3 base, float yaw) {
 
 void cuckooClock(Stage& stage, Vec3 centre) {
     const auto local = stage.move(centre);
-    slab(stage, {}, {{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.18}, {0, 0.38}, {-0.2, 0.18}}, 0.2F, paleWood.withoutItems());
+    slab(stage, {}, {{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.18}, {0, 0.38}, {-0.2, 0.18}}, 0.2F, oak.withoutItems());
     {
         const auto small = stage.move({0, 0.42, -0.15}, {}, 0.25F);
         roof(stage, {}, 1.2F, 1.15F, 1.1F, walnut);
@@ -75,6 +75,12 @@ void cuckooClock(Stage& stage, Vec3 centre) {
     clockDial(stage, {0, -0.03, -0.11}, 0.125F);
     box(stage, {0, 0.2, -0.1}, {0.09, 0.11, 0.02}, iron);
     note(stage, {0.01, 0.22, -0.14}, 0.07F, 0.08F, {.roll = 0.3F});
+    for (int i = 0; i < 14; ++i) {
+        const Vec3 out{std::cos(i * pi / 7), std::sin(i * pi / 7), 0}, at = Vec3{0, -0.03, -0.125} + out * 0.17F;
+        leaf(stage, at, cross(out, towardsEye), towardsEye, 0.08F, 0.3F, rgb(0x487038));
+        if (i % 2)
+            bloom(stage, at + towardsEye * 0.015F, towardsEye, 0.028F, rgb(i % 4 == 1 ? 0xd84038 : 0xf0e0c0));
+    }
     for (int i = -5; i <= 5; ++i)
         leaf(stage, {i * 0.035F, -0.17, -0.12}, {i * 0.25F, -1, 0}, towardsEye, 0.12F, 0.3F, rgb(0x687c38));
     for (const float side : {-1, 1}) {
@@ -114,9 +120,27 @@ void room(Stage& stage) {
                 wallShelf(stage, {-0.15, y, -0.15}, 1.2F, 0.26F, oddments);
         }
     }
+    stage.lamp({-1.15, 1.3, 3.1}, candlelight * 0.12F, 0.15F, 0);
     longcaseClock(stage, {-1.38, 0, 3.7}, 0.45F);
     const auto turned = stage.move({1.48, 2.7, 4}, {-0.5F}, 1.15F);
     cuckooClock(stage, {});
+}
+
+/// The middle of the great dial: a gilt sun and stars on deep enamel.
+void enamelSky(Stage& stage) {
+    const auto star = [&](Vec3 centre, float reach, int rays) {
+        for (int i = 0; i < rays; ++i) {
+            const auto ray = stage.move(centre, {.roll = 2 * pi * i / rays}, reach * (i % 2 ? 0.65F : 1));
+            slab(stage, {}, {{-0.16, 0}, {0.16, 0}, {0, 1}}, 0.02F, gilt.glowing(0.6F));
+        }
+    };
+    blob(stage, towardsEye * 0.02F, {0.4, 0.4, 0.006}, china.coloured(rgb(0x145868)).glowing(0.2F).withoutItems(), 0,
+         16);
+    hoop(stage, towardsEye * 0.03F, 0.4F, 0.014F, gilt, towardsEye);
+    star(towardsEye * 0.035F, 0.25F, 20);
+    for (int i = 0; i < 18; ++i)
+        star(Vec3{std::cos(i * pi / 9), std::sin(i * pi / 9), -0.11} * (i % 2 ? 0.29F : 0.34F), i % 2 ? 0.022F : 0.038F,
+             8);
 }
 
 void greatClock(Stage& stage) {
@@ -135,10 +159,7 @@ void greatClock(Stage& stage) {
     hoop(stage, {}, 0.8F, 0.035F, teal, towardsEye);
     for (int i = 0; i < 48; ++i)
         blob(stage, Vec3{std::cos(i * pi / 24), std::sin(i * pi / 24), -0.04} * 0.8F, 0.02F, gilt, 0, 4);
-    for (int i = 0; i < 16; ++i) {
-        const auto ray = stage.move(towardsEye * 0.02F, {.roll = i * pi / 8});
-        slab(stage, {}, {{-0.04, 0.1}, {0.04, 0.1}, {0, i % 2 ? 0.26 : 0.37}}, 0.01F, gilt);
-    }
+    enamelSky(stage);
     pendulum(stage, {-0.08, -0.5, 0.05}, 0.78F, 0.17F);
     for (const Vec3 at : {Vec3{-0.6, 0.9, -0.45}, Vec3{0.75, 0.75, -0.45}, Vec3{0, -0.85, -0.5}})
         stage.lamp(at, candlelight * 0.1F, 0.15F, 0);
@@ -174,7 +195,8 @@ void oilLamp(Stage& stage, Vec3 base) {
     lathe(stage, up * 0.29F, 1, {{0.14, 0}, {0.125, 0.06}, {0.06, 0.115}, {0.03, 0.125}}, glow(0x18906c, 1.2F), 24);
     hoop(stage, up * 0.29F, 0.14F, 0.006F, gilt);
     cylinder(stage, up * 0.41F, 0.024F, 0.06F, glow(0xffc070, 2));
-    stage.lamp({0.08, 0.3, -0.08}, candlelight * 0.2F, 0.06F);
+    stage.lamp({0.08, 0.3, -0.08}, candlelight * 0.1F, 0.06F);
+    stage.lamp({0.45, 0.42, -0.2}, candlelight * 0.2F, 0.1F, 0);
 }
 
 /// A clock's works, out of their case.
@@ -232,7 +254,8 @@ void build(Stage& stage) {
     greatClock(stage);
     counter(stage);
     workbench(stage);
-    for (const char* name : {"Cog", "Mantel Clock", "Alarm Clock", "Stopwatch", "Wristwatch", "Compass", "Pencil", "Paintbrush"})
+    for (const char* name :
+         {"Cog", "Mantel Clock", "Alarm Clock", "Stopwatch", "Wristwatch", "Compass", "Pencil", "Paintbrush"})
         stage.shows(name);
 }
 
@@ -255,7 +278,7 @@ Place describeClockmaker() {
                 "cuckoo's door is ajar, and in it is a note in Aunt Bryony's hand, which says only: the orchard.",
             .themes = {Workshop, Toys, Music, Study},
             .favourites = {"Screwdriver", "Toy Train", "Magnifying Glass", "Glasses", "Hourglass", "Bell", "Key"},
-            .unwanted = {"Crocodile", "Whale", "Rhino", "Football", "Rugby Ball", "Hippo", "Axe"},
+            .unwanted = {"Crocodile", "Scooter", "Whale", "Rhino", "Football", "Rugby Ball", "Hippo", "Axe"},
             .focus = {615, 520, 0}};
 }
 

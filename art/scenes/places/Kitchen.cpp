@@ -214,6 +214,9 @@ void supperTable(Stage& stage) {
     for (const float x : {-0.15F, 0.15F})
         hoop(stage, {x, 0.1, -0.05}, 0.03F, 0.008F, china);
     jamJar(stage, {0.42, 0, -0.25}, 0.11F);
+    crock(stage, {-0.5, 0, 0.22}, 0.15F);
+    bowl(stage, {-0.2, 0, -0.55}, 0.07F, terracotta);
+    heap(stage, {-0.2, 0.025, -0.55}, 0.045F, 0.012F, china.coloured(rgb(0x902040)));
     stage.nook({-0.28, 0, -0.36});
 }
 
@@ -266,7 +269,7 @@ Place describeKitchen() {
                      "it is standing there still.",
             .themes = {Kitchen, Home, Farm},
             .favourites = {"Spoon", "Dog", "Cheese", "Carrot", "Yarn", "Salt Shaker", "Socks"},
-            .unwanted = {"Cow", "Horse", "Sheep", "Pig", "Goat", "Donkey", "Tractor"},
+            .unwanted = {"Telephone", "Lobster", "Cow", "Horse", "Sheep", "Pig", "Goat", "Donkey", "Tractor"},
             .focus = {440, 760, 0}};
 }
 

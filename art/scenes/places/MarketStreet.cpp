@@ -30,7 +30,7 @@ void street(Stage& stage) {
     const auto flight = [&](Vec3 foot, int steps) {
         for (int i = 0; i < steps; ++i) {
             const auto step = stage.move(foot + Vec3{0, i * 0.16F, i * 0.24F + 0.1F});
-            box(stage, {0, 0.04, 0.1}, {10, 0.16, 0.3}, honeyStone);
+            box(stage, {0, 0.04, 0.1}, {10, 0.16, 0.3}, honeyStone.coloured(rgb(0x6c5844)));
             for (float x = i % 2 * 0.4F - 4.8F; x < 5; x += 0.8F)
                 box(stage, {x, 0.14, 0.08}, {0.785, 0.06, 0.31}, cobbles, 0.02F, 0.004F);
         }
@@ -190,18 +190,28 @@ void fountain(Stage& stage, Vec3 base) {
     roundWall(stage, {}, 0.58F, 0.3F, 0.15F, sandstone.mossy(0.15F));
     blob(stage, up * 0.22F, {0.45, 0.004, 0.45}, water.coloured(rgb(0x2890b0)));
     lathe(stage, up * 0.2F, 1,
-          {{0.14, 0}, {0.06, 0.15}, {0.09, 0.32}, {0.05, 0.45}, {0.26, 0.58}, {0.22, 0.6}, {0.04, 0.58}, {0.07, 0.75}, {0, 0.88}},
-          sandstone.withoutItems());
+          {{0.14, 0},
+           {0.06, 0.15},
+           {0.09, 0.32},
+           {0.05, 0.45},
+           {0.26, 0.58},
+           {0.22, 0.6},
+           {0.04, 0.58},
+           {0.07, 0.75},
+           {0, 0.88}},
+          china.coloured(rgb(0x3c9488)).withoutItems());
     const Material jet = china.coloured(rgb(0xb0e0f0)).glowing(0.3F).withoutItems();
     for (int i = 0; i < 9; ++i) {
         const Vec3 out = around(i * 0.7F);
-        tube(stage, {out * 0.24F + up * 0.79F, out * 0.32F + up * 0.68F, out * 0.36F + up * 0.22F}, 0.009F, 0.005F, jet);
+        tube(stage, {out * 0.24F + up * 0.79F, out * 0.32F + up * 0.68F, out * 0.36F + up * 0.22F}, 0.009F, 0.005F,
+             jet);
     }
     sparkles(stage, up * 0.35F, {0.38, 0.12, 0.38}, 30, 1.5F);
 }
 
 void square(Stage& stage) {
     fountain(stage, {0.05, 0, 7.1});
+    stage.keepClear({530, 1110, 690, 1350});
     const Vec3 lid = crate(stage, {-1.75, 0, 5.35}, {0.62, 0.42, 0.5}, 0.4F);
     drapedCloth(stage, lid + Vec3{0.05, 0, -0.3}, 0.4F, 0.5F, 0.2F, 0x3c68a8);
     stage.nook(lid + up * 0.02F);
@@ -257,7 +267,7 @@ Place describeMarketStreet() {
                      "looks up and frowns. It is noon by the sun, but the town clock has stopped at ten to two.",
             .themes = {Town, Attire, Festival, Toys},
             .favourites = {"Purse", "Dove", "Umbrella", "Watermelon", "Accordion", "Dog", "Pineapple"},
-            .unwanted = {"Elephant", "Seashell", "Pizza", "Dinosaur", "Rhino", "Hippo", "Giraffe"},
+            .unwanted = {"Elephant", "Scooter", "Seashell", "Pizza", "Dinosaur", "Rhino", "Hippo", "Giraffe"},
             .focus = {600, 560, 0}};
 }
 
