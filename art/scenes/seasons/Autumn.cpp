@@ -34,12 +34,15 @@ void pumpkins(Stage& stage, Random& random) {
 /// Every tree turns in its own time, and a few are still green.
 void turnFoliage(Dresser& dresser) {
     const Mood& mood = dresser.model.mood;
-    dresser.recolourFoliage([&](Vec3 at, Vec3& colour) {
+    dresser.recolourFoliage([&](Vec3 at, Material& foliage) {
+        Vec3& colour = foliage.colour;
         const float drift = ramp(0.25F, 0.75F, noise(at * (4 / (at.z + 1))));
-        if (isShadeOf(colour, mood.accent))
-            colour = turned(drift) * (luma(colour) / luma(mood.accent));
-        else if (isGreen(colour))
+        if (isShadeOf(colour, mood.accent)) {
+            colour = turned(drift * 0.85F + 0.15F) * (luma(colour) / luma(mood.accent));
+            foliage.glow = 0.08F;
+        } else if (isGreen(colour)) {
             colour = mix(colour, luma(colour) * Vec3{1.5, 0.95, 0.15}, drift * 0.8F);
+        }
     });
 }
 
@@ -47,6 +50,7 @@ void dress(Model& model) {
     Dresser dresser(model);
     Stage& stage = dresser.stage;
     turnFoliage(dresser);
+    bringSunRound(dresser);
     const Ornament sprig = [&](Vec3 at, float pixel, Random& random) {
         const Vec3 direction = random.within({1, 0.8, 0.3}) - up * 0.5F, facing = towardsEye + random.within(0.5F);
         const Vec3 colour = turned(random());
@@ -64,8 +68,7 @@ void dress(Model& model) {
         const Vec3 direction = around(random.angle()), facing = up + random.within(0.45F), colour = turned(random());
         mapleLeaf(stage, at, direction, facing, pixel * random(12, 21), colour * 0.8F);
     });
-    model.veils.push_back(
-        rays({model.air.sunDirection.x > 0 ? 1400 : -200, -100, 0}, {0.2, 0.1, 0.025}, dresser.subjectDepth()));
+    sunRays(dresser, {0.17, 0.085, 0.02});
 }
 
 } // namespace
@@ -80,6 +83,7 @@ Season seasons::autumn() {
     mood.leafDark = rgb(0x7c5420);
     mood.accentShare = 0.6F;
     mood.driftAmount = 0.6F;
+    mood.brightness = 1.07F;
     return {"Autumn", mood, dress};
 }
 

@@ -23,17 +23,14 @@ Dresser::Dresser(Model& dressed)
       seed_(seedAt({dressed.camera.height, dressed.camera.horizon, dressed.air.playDepth})) {
     // Trimmings are placed by rays, which already meet the bent shapes.
     model.air.crookedness = 0;
-    std::vector<float> depths, levels;
+    std::vector<float> depths;
     scatter(600, {150, 500, 1050, 1400}, [&](const Hit& hit, Random&) {
         if (hit.position.z < model.air.playDepth)
             depths.push_back(hit.position.z);
     });
-    scatter(600, {0, 1150, sceneWidth, sceneHeight}, [&](const Hit& hit, Random&) {
-        if (hit.normal.y > 0.8F)
-            levels.push_back(hit.position.y);
-    });
+
     subjectDepth_ = medianOf(depths, model.air.playDepth);
-    groundLevel_ = medianOf(levels, 0);
+
     isRoom_ = subjectDepth_ < model.air.roomDepth;
     for (const Nook& nook : model.nooks)
         taken_.push_back(model.camera.project(nook.position) * Vec3{1, 1, 0} + Vec3{0, 0, 30});
@@ -48,13 +45,14 @@ void Dresser::scatter(int count, Area area, const std::function<void(const Hit&,
     }
 }
 
-void Dresser::stand(int count, float pixels, float tallness, const std::function<void(Random&)>& prop) {
+void Dresser::stand(int count, float pixels, float tallness, const std::function<void(Random&)>& prop,
+                    const std::function<bool(const Hit&)>& suits) {
     scatter(2500, {30, 700, sceneWidth - 30, sceneHeight - 20}, [&](const Hit& hit, Random& random) {
         const Vec3 pixel = model.camera.project(hit.position);
         const float size = pixels * std::clamp(subjectDepth_ / pixel.z, 0.6F, 1.25F);
         const float radius = size * pixelAt(hit.position);
         const auto crowds = [&](Vec3 other) { return apart(pixel, other) < size + other.z; };
-        if (count == 0 || std::abs(pixel.x - sceneWidth / 2.0F) < random(180, 520) ||
+        if (count == 0 || (suits && !suits(hit)) || std::abs(pixel.x - sceneWidth / 2.0F) < random(180, 520) ||
             std::ranges::any_of(taken_, crowds) || !isFree(hit, radius, radius * tallness))
             return;
         --count;
@@ -84,6 +82,19 @@ Path Dresser::swag(Vec3 from, Vec3 to, float sag) const {
     return inFront(pixels);
 }
 
+float Dresser::groundAt(float depth) const {
+    std::vector<float> levels;
+    for (int x = 0; x <= sceneWidth; x += 40) {
+        const Vec3 above = model.camera.at(x, 0, depth);
+        float lowest = above.y;
+        while (const auto hit = solids_.cast({above.x, lowest - 0.3F, depth}, -up))
+            lowest = hit->position.y;
+        if (lowest < above.y)
+            levels.push_back(lowest);
+    }
+    return medianOf(levels, 0);
+}
+
 Vec3 Dresser::widestSky() const {
     constexpr int step = 16, widest = 150, margin = 80;
     const Tracer leaves({&model.foliage, &model.foreground, &model.glowing}, Tracer::Use::FewRays);
@@ -107,23 +118,14 @@ Vec3 Dresser::widestSky() const {
     return best;
 }
 
-void Dresser::recolourFoliage(const std::function<void(Vec3, Vec3&)>& change) {
+void Dresser::recolourFoliage(const std::function<void(Vec3, Material&)>& change) {
     for (Mesh* mesh : {&model.foliage, &model.foreground}) {
         std::uint32_t last = ~0U;
         for (const Triangle& triangle : mesh->triangles)
             if (Material& material = mesh->materials[triangle.material];
                 std::exchange(last, triangle.material) != triangle.material && material.surface == Surface::Leaf)
-                change(mesh->vertices[triangle.corners[0]].position, material.colour);
+                change(mesh->vertices[triangle.corners[0]].position, material);
     }
-}
-
-void Dresser::shedFoliage(const std::function<bool(Vec3, Vec3)>& isGone) {
-    for (Mesh* mesh : {&model.foliage, &model.foreground})
-        std::erase_if(mesh->triangles, [&](const Triangle& triangle) {
-            const Material& material = mesh->materials[triangle.material];
-            return material.surface == Surface::Leaf &&
-                   isGone(mesh->vertices[triangle.corners[0]].position, material.colour);
-        });
 }
 
 void Dresser::brightened(float glow, const std::function<void()>& build) {
@@ -147,7 +149,8 @@ std::optional<Hit> Dresser::seenAt(Vec3 pixel) const {
 
 bool Dresser::isFree(const Hit& foot, float radius, float height) const {
     const Vec3 at = foot.position, eye = model.camera.eye();
-    if (foot.normal.y < 0.85F || !foot.material.holdsItems || at.z > model.air.playDepth)
+    const bool isAwning = foot.material.surface == Surface::Cloth && !isRoom_;
+    if (foot.normal.y < 0.9F || !foot.material.holdsItems || isAwning || at.z > model.air.playDepth)
         return false;
     for (int i = 0; i < 9; ++i) {
         const Vec3 rim = at + around(i * pi / 4) * (i < 8 ? radius * 0.75F : 0);

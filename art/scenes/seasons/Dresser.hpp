@@ -15,9 +15,10 @@ public:
 
     /// Whether the middle of the picture is indoors.
     bool isRoom() const { return isRoom_; }
-    /// The depth of the things that the picture is about, and the level that the nearer ones stand on.
+    /// The depth of the things that the picture is about.
     float subjectDepth() const { return subjectDepth_; }
-    float groundLevel() const { return groundLevel_; }
+    /// The usual level of the ground across the view at a depth.
+    float groundAt(float depth) const;
     /// The metres that a pixel covers at a point.
     float pixelAt(Vec3 point) const { return point.z / model.camera.focal; }
     const Tracer& solids() const { return solids_; }
@@ -25,8 +26,9 @@ public:
     /// Calls `visit` with the solid surfaces seen at random pixels.
     void scatter(int count, Area area, const std::function<void(const Hit&, Random&)>& visit);
     /// Builds up to `count` props on free level ground, towards the sides. `prop` builds at the origin within a radius
-    /// of 1 and a height of `tallness`; that radius is about `pixels` in the picture.
-    void stand(int count, float pixels, float tallness, const std::function<void(Random&)>& prop);
+    /// of 1 and a height of `tallness`; that radius is about `pixels` in the picture. `suits` may refuse a spot.
+    void stand(int count, float pixels, float tallness, const std::function<void(Random&)>& prop,
+               const std::function<bool(const Hit&)>& suits = {});
     /// A line through the given pixels that passes in front of everything, but no nearer than it must.
     Path inFront(const Path& pixels) const;
     /// A cord in front of everything that sags between two pixels.
@@ -34,10 +36,8 @@ public:
     /// The pixel in the widest stretch of sky, with the radius of that stretch as its z.
     Vec3 widestSky() const;
 
-    /// Calls `change` with the place and the colour of every leaf, blade and petal.
-    void recolourFoliage(const std::function<void(Vec3 at, Vec3& colour)>& change);
-    /// Removes the leaves, blades and petals that `isGone` picks by their place and colour.
-    void shedFoliage(const std::function<bool(Vec3 at, Vec3 colour)>& isGone);
+    /// Calls `change` with the place and the material of every leaf, blade and petal.
+    void recolourFoliage(const std::function<void(Vec3 at, Material&)>& change);
     /// What `build` makes shines a little, so that it keeps its colours in the shade of the picture's edge.
     void brightened(float glow, const std::function<void()>& build);
     /// A lamp that gives `brightness` at a distance of 100 pixels, unless the place has no lamps to spare.
@@ -49,7 +49,7 @@ private:
 
     Tracer solids_;
     bool isRoom_ = false;
-    float subjectDepth_ = 0, groundLevel_ = 0;
+    float subjectDepth_ = 0;
     /// The pixels of the props and of the place's nooks, with the room that each needs as its z.
     Path taken_;
     std::uint32_t seed_;

@@ -20,7 +20,7 @@ void paperLantern(Dresser& dresser, Vec3 hook, float radius, Random& random, boo
     const Vec3 colour = paperColour(random);
     const float tall = random.chance(0.3F) ? 1.25F : 0.85F, wide = tall > 1 ? 0.75F : 1;
     const auto local = stage.move(hook - up * (radius * (tall + 0.3F)), {.roll = random(-0.08F, 0.08F)}, radius);
-    sheet(stage, 14, 10, glow(0, 1.5F).coloured(colour).patterned(ribbed), [&](float u, float v) {
+    sheet(stage, 14, 10, glow(0, 2.3F).coloured(colour).patterned(ribbed), [&](float u, float v) {
         const Vec3 ball =
             around(2 * pi * u) * std::pow(std::sin(pi * blend(0.03F, 0.97F, v)), 0.8F) + up * std::cos(pi * v);
         return SheetPoint{ball * Vec3{wide, tall, wide}, ball};
@@ -29,6 +29,7 @@ void paperLantern(Dresser& dresser, Vec3 hook, float radius, Random& random, boo
         cylinder(stage, up * end, 0.36F, 0.18F, darkWood.withoutItems(), 10);
     tube(stage, {up * (tall + 0.3F), up * tall}, 0.04F, 0.04F, darkWood.withoutItems());
     tube(stage, {up * -tall, up * (-tall - 0.9F)}, 0.03F, 0.12F, glow(0xe03018, 0.5F));
+    stage.sprite({Sprite::Kind::Spark, towardsEye * 1.1F, mix(colour, candlelight, 0.6F), 0.8F, 0.7F});
     if (lights)
         dresser.lamp({}, mix(colour, candlelight, 0.6F) * 1.5F, 0.35F);
 }
@@ -46,17 +47,17 @@ void floatingLanterns(Dresser& dresser) {
     Path floating;
     dresser.scatter(260, {}, [&](const Hit& hit, Random& random) {
         const Vec3 at = hit.position;
-        const float size = 13 * dresser.subjectDepth() / dresser.model.camera.focal;
+        const float size = 17 * dresser.subjectDepth() / dresser.model.camera.focal;
         if (hit.material.surface != Surface::Water || hit.normal.y < 0.99F || floating.size() > 16 ||
-            std::ranges::any_of(floating, [&](Vec3 other) { return length(other - at) < size * 9; }))
+            std::ranges::any_of(floating, [&](Vec3 other) { return length(other - at) < size * 7; }))
             return;
         floating.push_back(at);
         const Vec3 colour = paperColour(random);
         for (int i = 0; i < 16; ++i) {
-            const auto petal = dresser.stage.move(at, {i * 2.4F, 1.15F - i * 0.06F}, size);
-            blob(dresser.stage, {0.9, 0, 0}, {0.8, 0.1, 0.36}, glow(0, 1.5F).coloured(colour + 0.12F), 0, 4);
+            const auto petal = dresser.stage.move(at, {i * 2.4F, 0.95F - i * 0.058F}, size);
+            blob(dresser.stage, {0.9, 0, 0}, {0.8, 0.1, 0.36}, glow(0, 3).coloured(colour + 0.12F), 0, 4);
         }
-        flame(dresser.stage, at + up * size, size * 1.8F);
+        flame(dresser.stage, at + up * size, size * 1.1F);
         if (floating.size() % 3 == 0)
             dresser.lamp(at + up * (size * 2.5F), candlelight * 0.5F, 0.3F);
     });
@@ -99,6 +100,7 @@ Veil festiveSky(Vec3 sky, float depth) {
 
 void dress(Model& model) {
     Dresser dresser(model);
+    model.air.moon.y = -sceneHeight; // the fireworks have the sky to themselves
     model.veils.push_back(festiveSky(dresser.widestSky(), std::max(dresser.subjectDepth(), model.air.roomDepth)));
     const float tilt = dresser.stage.random(dresser.subjectDepth()).chance(0.5F) ? 70 : -70;
     lanternString(dresser, dresser.swag({-40, 20 + tilt, 0}, {1240, 20 - tilt, 0}, 75), 36);
@@ -117,15 +119,17 @@ void dress(Model& model) {
 
 Season seasons::lanterns() {
     Mood mood = moods::lanterns();
-    mood.sun = {0.5, 0.3, 0.42};
-    mood.skyLight = {0.13, 0.11, 0.3};
-    mood.groundLight = {0.17, 0.08, 0.06};
-    mood.roomLight = {0.17, 0.09, 0.14};
-    mood.lamps = 1.5F;
+    mood.sun = {0.36, 0.34, 0.6};
+    mood.skyLight = {0.11, 0.14, 0.36};
+    mood.groundLight = {0.1, 0.06, 0.07};
+    mood.roomLight = {0.13, 0.11, 0.22};
+    mood.lamps = 1.3F;
+    mood.zenith = {0.012, 0.015, 0.1};
+    mood.horizon = {0.26, 0.09, 0.22};
     mood.clouds = 0.05F;
     mood.night = 0.5F;
     mood.driftAmount = 0;
-    mood.brightness = 0.92F;
+    mood.brightness = 0.89F;
     return {"Lanterns", mood, dress};
 }
 

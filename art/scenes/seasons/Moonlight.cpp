@@ -10,8 +10,8 @@ constexpr Vec3 moonBlue{0.5, 0.95, 1.9};
 /// The eye sees little colour by moonlight: only what a flame lights stays warm.
 void nightSight(const Airbrush& brush, float exposure) {
     brush.wash([&](Vec3, Vec3& light) {
-        const float lamplit = ramp(0.05F, 0.5F, (light.x - light.z) * exposure);
-        light = mix(light, moonBlue * luma(light), 0.5F * (1 - lamplit));
+        const float lamplit = ramp(0, 0.3F, (light.x - light.z) * exposure);
+        light = mix(light, moonBlue * luma(light), 0.42F * (1 - lamplit));
     });
 }
 
@@ -36,8 +36,8 @@ void hangingStars(Dresser& dresser) {
 void glowingToadstools(Dresser& dresser, Random& random) {
     const Vec3 colour = random.colour({0x58d8ff, 0x70ffe0, 0xa898ff});
     for (int i = 0; i < 6; ++i)
-        toadstool(dresser.stage, around(i * 2.4F) * (0.2F * i), 1.5F - i * 0.19F, colour, 0.9F);
-    dresser.lamp({0, 1.9, -0.6}, colour * 0.35F, 0.3F);
+        toadstool(dresser.stage, around(i * 2.4F) * (0.3F * i), 1.4F - i * 0.17F, colour, 0.45F);
+    dresser.lamp({0, 2.6, -1}, colour * 0.25F, 0.3F);
 }
 
 void dress(Model& model) {
@@ -48,7 +48,13 @@ void dress(Model& model) {
     if (dresser.isRoom())
         hangingStars(dresser);
     else
-        dresser.stand(5, 28, 1.4F, [&](Random& random) { glowingToadstools(dresser, random); });
+        dresser.stand(
+            5, 28, 1.4F, [&](Random& random) { glowingToadstools(dresser, random); },
+            [](const Hit& hit) { return hit.material.moss > 0.3F; });
+    dresser.stand(dresser.isRoom() ? 0 : 3, 24, 2.6F, [&](Random&) {
+        lantern(dresser.stage, {}, 2.6F, 0, 0);
+        dresser.lamp({0, 1.6, -1.2}, candlelight * 1.6F);
+    });
     model.veils.push_back(nightSight);
     model.veils.push_back(rays(model.air.moon, moonBlue * 0.035F, dresser.subjectDepth()));
 }
@@ -59,12 +65,12 @@ Season seasons::moonlight() {
     Mood mood = moods::moonlight();
     mood.sun = {0.6, 0.88, 1.45};
     mood.roomLight = {0.075, 0.115, 0.25};
-    mood.lamps = 1;
+    mood.lamps = 0.8F;
     mood.clouds = 0.12F;
     mood.grassDark = rgb(0x346858);
     mood.grassLight = rgb(0x7ca880);
     mood.driftAmount = 0.55F;
-    mood.brightness = 0.87F;
+    mood.brightness = 0.9F;
     return {"Moonlight", mood, dress};
 }
 

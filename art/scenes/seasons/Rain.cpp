@@ -10,14 +10,14 @@ constexpr Vec3 rainGrey{0.72, 1.03, 1.25};
 /// Rings on water, and little crowns where drops strike anything else.
 Veil splashes(Dresser& dresser) {
     std::vector<Hit> struck;
-    dresser.scatter(1100, {}, [&](const Hit& hit, Random&) {
+    dresser.scatter(520, {}, [&](const Hit& hit, Random&) {
         if (hit.normal.y > 0.7F && !dresser.model.isIndoors(hit.position) &&
             hit.position.z < dresser.subjectDepth() * 2)
             struck.push_back(hit);
     });
     return [struck, camera = dresser.model.camera, depth = dresser.subjectDepth()](const Airbrush& brush,
                                                                                    float exposure) {
-        const Pixel spray{rainGrey * (0.8F / exposure), 1};
+        const Pixel spray{rainGrey * (0.55F / exposure), 1};
         Random random(3);
         for (const Hit& hit : struck) {
             const Vec3 at = camera.project(hit.position) * Vec3{1, 1, 0.96};
@@ -56,11 +56,11 @@ Veil wetPanes(float roomDepth) {
 }
 
 /// Cools all but the lamplight, and draws curtains of rain across the distance.
-Veil downpour(float depth) {
+Veil downpour(float depth, float chill) {
     return [=](const Airbrush& brush, float exposure) {
         brush.wash([&](Vec3 pixel, Vec3& light) {
             const float lamplit = ramp(0.1F, 0.6F, (light.x - light.z) * exposure);
-            light = mix(light, rainGrey * luma(light), 0.22F * (1 - lamplit));
+            light = mix(light, rainGrey * luma(light), chill * (1 - lamplit));
             const float streak = noise({(pixel.x + pixel.y * 0.16F) * 0.3F, pixel.y * 0.008F, 0});
             light =
                 mix(light, rainGrey * (0.36F / exposure), 0.4F * square(streak) * ramp(depth, depth * 2.2F, pixel.z));
@@ -95,13 +95,19 @@ void drippingBasin(Stage& stage) {
 
 void dress(Model& model) {
     Dresser dresser(model);
-    dresser.brightened(0.05F, [&] {
-        dresser.stand(dresser.isRoom() ? 1 : 2, 82, 1.2F, [&](Random& random) { openUmbrella(dresser.stage, random); });
+    const float size = dresser.isRoom() ? 110 : 80;
+    const auto isNoTable = [&](const Hit& hit) { return !dresser.isRoom() || hit.position.y < 0.3F; };
+    dresser.brightened(0.07F, [&] {
+        dresser.stand(
+            1, size, 1.2F, [&](Random& random) { openUmbrella(dresser.stage, random); }, isNoTable);
     });
-    model.veils.push_back(downpour(std::max(dresser.subjectDepth(), model.air.roomDepth)));
+    model.veils.push_back(
+        downpour(std::max(dresser.subjectDepth(), model.air.roomDepth), dresser.isRoom() ? 0.36F : 0.12F));
     model.veils.push_back(splashes(dresser));
     if (dresser.isRoom()) {
         dresser.stand(3, 40, 1.5F, [&](Random&) { drippingBasin(dresser.stage); });
+        model.mood.sun *= 0.5F;
+        model.mood.brightness = 0.96F;
         model.veils.push_back(wetPanes(model.air.roomDepth));
     }
 }
@@ -110,12 +116,18 @@ void dress(Model& model) {
 
 Season seasons::rain() {
     Mood mood = moods::rain();
-    mood.sun = {0.7, 0.85, 0.95};
-    mood.roomLight = {0.12, 0.2, 0.27};
-    mood.lamps = 1.7F;
+    mood.sun = {1.15, 1.15, 1};
+    mood.skyLight = {0.36, 0.52, 0.66};
+    mood.zenith = {0.11, 0.22, 0.38};
+    mood.horizon = {0.66, 0.76, 0.7};
+    mood.sunlitFog = {0.95, 0.95, 0.7};
+    mood.fogDensity = 1.25F;
+    mood.roomLight = {0.12, 0.22, 0.34};
+    mood.lamps = 1.3F;
     mood.puddles = 1;
-    mood.brightness = 0.97F;
-    mood.saturation = 1.05F;
+    mood.driftAmount = 0.72F;
+    mood.brightness = 1.03F;
+    mood.saturation = 1.1F;
     return {"Rain", mood, dress};
 }
 

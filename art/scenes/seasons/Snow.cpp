@@ -69,18 +69,20 @@ void snowman(Stage& stage) {
         tube(stage, {{hand * 0.6F, 2.1, 0}, {hand * 1.1F, 2.3, 0}, {hand * 1.4F, 2.8, 0}}, 0.05F, 0.025F, coal);
 }
 
-/// Flowers die back, and what stays green is dulled by frost.
+/// What stays green is dulled by frost.
 void winterFoliage(Dresser& dresser) {
     const Model& model = dresser.model;
-    dresser.recolourFoliage([&](Vec3 at, Vec3& colour) {
-        if (!model.isIndoors(at) && !isShadeOf(colour, model.mood.accent))
-            colour = mix(colour, luma(colour) * Vec3{0.85, 1.05, 1.15}, isGreen(colour) ? 0.35F : 0.7F);
+    dresser.recolourFoliage([&](Vec3 at, Material& foliage) {
+        Vec3& colour = foliage.colour;
+        if (!model.isIndoors(at) && isGreen(colour))
+            colour = mix(colour, luma(colour) * Vec3{0.85, 1.05, 1.15}, 0.35F);
     });
 }
 
 void dress(Model& model) {
     Dresser dresser(model);
     winterFoliage(dresser);
+    bringSunRound(dresser);
     if (dresser.isRoom()) {
         dresser.brightened(0.1F, [&] { firGarlands(dresser); });
         dresser.stand(2, 58, 3.6F, [&](Random& random) { trimmedFir(dresser, random); });
@@ -100,7 +102,7 @@ Season seasons::snow() {
     mood.roomLight = {0.13, 0.18, 0.3};
     mood.lamps = 1.8F;
     mood.driftAmount = 1.7F;
-    mood.brightness = 1.2F;
+    mood.brightness = 1.25F;
     return {"Snow", mood, dress};
 }
 

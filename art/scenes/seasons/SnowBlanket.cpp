@@ -6,15 +6,21 @@ namespace {
 constexpr int columns = 440, rows = 440;
 /// Snow lies on a bough, on the roof under it, and on the ground under both.
 constexpr int layers = 3;
-constexpr int smoothingRounds = 7;
+constexpr int smoothingRounds = 16;
 constexpr float noSnow = -1e6F;
+
+/// Fruit, pots and other small wares would only grow spikes.
+bool takesBlanket(const Material& material) {
+    return material.surface != Surface::Glass && material.surface != Surface::Glaze &&
+           (material.surface != Surface::Plain || material.holdsItems);
+}
 
 /// Where falling snow comes to rest, on a grid that widens with depth as the view does.
 class Blanket {
 public:
     explicit Blanket(Dresser& dresser)
         : dresser_(dresser), nearest_(std::max(dresser.subjectDepth() * 0.35F, dresser.model.air.roomDepth)),
-          thickness_(dresser.subjectDepth() * 0.0095F), flakes_(columns * rows * layers) {
+          thickness_(dresser.subjectDepth() * 0.011F), flakes_(columns * rows * layers) {
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column)
                 fall(column, row);
@@ -37,7 +43,8 @@ public:
             }
         for (int a = 0; a < int(flakes_.size()); ++a) {
             const int b = flakes_[a].beside[1], d = flakes_[a].beside[3], c = flakes_[b].beside[3];
-            if (b != a && d != a && c != b) {
+            // Small things get no more than the dusting that all surfaces have.
+            if (b != a && d != a && c != b && flakes_[a].depth + flakes_[c].depth > 0.13F) {
                 mesh.triangles.push_back({{vertex[a], vertex[b], vertex[c]}, material});
                 mesh.triangles.push_back({{vertex[a], vertex[c], vertex[d]}, material});
             }
@@ -46,12 +53,12 @@ public:
 
     /// They grow where snow ends towards the eye, over a drop.
     void hangIcicles() const {
-        constexpr Material ice = Material{Surface::Snow, {0.6, 0.78, 0.95}}.glowing(0.2F).withoutItems();
+        constexpr Material ice = Material{Surface::Snow, {0.5, 0.7, 0.92}}.glowing(0.2F).withoutItems();
         for (int i = 0; i < int(flakes_.size()); ++i) {
             const Flake& flake = flakes_[i];
             Random random(i);
-            if (flake.foot.y == noSnow || flake.beside[2] != i || flakes_[flake.beside[3]].depth < 0.25F ||
-                !random.chance(0.5F * ramp(0.4F, 0.7F, noise(flake.foot * 2))))
+            if (flake.foot.y == noSnow || flake.beside[2] != i || flakes_[flake.beside[3]].depth < 0.15F ||
+                !random.chance(0.36F * ramp(0.4F, 0.7F, noise(flake.foot * 2))))
                 continue;
             const Vec3 root = flake.foot + towardsEye * (flake.foot.z * 0.005F);
             if (root.z < dresser_.model.air.playDepth * 1.3F && !dresser_.solids().blocked(root, -up, thickness_ * 12))
@@ -72,7 +79,7 @@ private:
     Vec3 topOf(int index) const {
         const Flake& flake = flakes_[index];
         const float lumps = 0.6F + 0.8F * noise(flake.foot * (0.22F / thickness_));
-        return {flake.foot.x, flake.level + thickness_ * lumps * std::sqrt(flake.depth), flake.foot.z};
+        return {flake.foot.x, flake.level + thickness_ * lumps * flake.depth * (2 - flake.depth), flake.foot.z};
     }
 
     void fall(int column, int row) {
@@ -83,7 +90,7 @@ private:
             const auto hit = dresser_.solids().cast(from, -up);
             if (!hit || hit->material.surface == Surface::Water)
                 return;
-            if (hit->distance > shelter && hit->normal.y > 0.42F && hit->material.surface != Surface::Glass)
+            if (hit->distance > shelter && hit->normal.y > 0.08F && takesBlanket(hit->material))
                 flakes_[(row * columns + column) * layers + layer++] = {hit->position, hit->position.y};
             from = hit->position - up * 0.01F;
         }
@@ -98,7 +105,7 @@ private:
                       row = index / layers / columns + steps[side][1];
             for (int layer = 0; layer < layers && column >= 0 && column < columns && row >= 0 && row < rows; ++layer)
                 if (const int other = (row * columns + column) * layers + layer;
-                    std::abs(flakes_[other].foot.y - flake.foot.y) < flake.foot.z * 0.011F)
+                    std::abs(flakes_[other].foot.y - flake.foot.y) < flake.foot.z * 0.012F)
                     flake.beside[side] = other;
         }
     }
@@ -115,7 +122,7 @@ private:
                 depth += flakes_[other].depth / 4;
             }
             flake.level = std::max(level, flake.foot.y - thickness_ * 0.3F * flake.depth);
-            flake.depth = blend(depth, 1, 0.2F);
+            flake.depth = blend(depth, 1, 0.06F);
         }
     }
 

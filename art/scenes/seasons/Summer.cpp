@@ -14,9 +14,15 @@ void sunflowerHead(Stage& stage, Vec3 centre, float radius, Random& random) {
     blob(stage, towardsEye * 0.06F, {0.4, 0.4, 0.14}, Material{Surface::Cloth, rgb(0x603414)}.withoutItems());
 }
 
-/// Tall ones that grow from the ground; in a room they stand in a jug.
-void sunflowers(Stage& stage, Random& random, bool inJug) {
-    stage.shows("Sunflower");
+bool isMeadow(const Hit& hit) {
+    return hit.material.surface == Surface::Soil && hit.material.moss > 0.3F;
+}
+
+/// They grow where there is a meadow under them, and elsewhere stand in a jug.
+void sunflowers(Dresser& dresser, Random& random) {
+    Stage& stage = dresser.stage;
+    const auto ground = dresser.solids().cast(stage.toWorld(up), -up);
+    const bool inJug = !ground || !isMeadow(*ground);
     if (inJug)
         lathe(stage, {}, 1, {{0, 0}, {0.5, 0.02}, {0.68, 0.7}, {0.45, 1.4}, {0.55, 1.6}, {0.4, 1.55}},
               china.coloured(rgb(0x3870c0)).withoutItems());
@@ -48,8 +54,7 @@ void flowerChains(Dresser& dresser) {
 void poppies(Dresser& dresser) {
     const float size = dresser.subjectDepth() * 0.032F;
     dresser.scatter(900, {}, [&](const Hit& hit, Random& random) {
-        const bool isMeadow = hit.material.surface == Surface::Soil && hit.material.moss > 0.3F;
-        if (isMeadow && hit.position.z < dresser.subjectDepth() * 3 && noise(hit.position * 0.8F) > 0.52F)
+        if (isMeadow(hit) && hit.position.z < dresser.subjectDepth() * 3 && noise(hit.position * 0.8F) > 0.52F)
             flowers(dresser.stage, hit.position, size, random.colour({0xf02c18, 0xf02c18, 0xf84820, 0x5078f0}),
                     Flower::Daisy);
     });
@@ -72,16 +77,16 @@ void dress(Model& model) {
     Stage& stage = dresser.stage;
     dresser.brightened(0.16F, [&] {
         stage.shows("Sunflower");
-        dresser.stand(dresser.isRoom() ? 3 : 5, 42, 3,
-                      [&](Random& random) { sunflowers(stage, random, dresser.isRoom()); });
+        stage.shows("Vase");
+        dresser.stand(dresser.isRoom() ? 2 : 3, 42, 3, [&](Random& random) { sunflowers(dresser, random); });
         if (dresser.isRoom())
             flowerChains(dresser);
         else
             poppies(dresser);
     });
     model.veils.push_back(swifts);
-    model.veils.push_back(
-        rays({model.air.sunDirection.x > 0 ? 1150 : 50, -250, 0}, {0.26, 0.21, 0.09}, dresser.subjectDepth() * 0.8F));
+    sunRays(dresser, {0.2, 0.16, 0.06});
+    bringSunRound(dresser);
 }
 
 } // namespace
@@ -93,7 +98,7 @@ Season seasons::summer() {
     mood.roomLight = {0.42, 0.39, 0.3};
     mood.lamps = 0.45F;
     mood.grassLight = rgb(0xc4c044);
-    mood.brightness = 1.15F;
+    mood.brightness = 1.18F;
     return {"Summer", mood, dress};
 }
 

@@ -85,11 +85,28 @@ void fairyLight(Dresser& dresser, Vec3 at, float pixel, Vec3 colour) {
     dresser.stage.sprite({Sprite::Kind::Spark, at + towardsEye * (14 * pixel), colour, 9 * pixel, 1.3F});
 }
 
+void sunRays(Dresser& dresser, Vec3 colour) {
+    Model& model = dresser.model;
+    if (!dresser.isRoom())
+        model.veils.push_back(
+            rays({model.air.sunDirection.x > 0 ? 1350 : -150, -200, 0}, colour, dresser.subjectDepth()));
+    else if (const Vec3 window = dresser.widestSky(); window.z > 0)
+        model.veils.push_back(rays(window, colour * 0.3F, dresser.subjectDepth()));
+}
+
+void bringSunRound(Dresser& dresser) {
+    Air& air = dresser.model.air;
+    if (!dresser.isRoom() && air.enclosure < 0.5F && air.sunDirection.z > 0) {
+        air.sunDirection = {air.sunDirection.x > 0 ? 0.55 : -0.55, 0.7, -0.45};
+        air.shafts = 0;
+    }
+}
+
 Veil rays(Vec3 source, Vec3 colour, float nearest) {
     return [=](const Airbrush& brush, float exposure) {
         brush.wash([&](Vec3 pixel, Vec3& light) {
             const Vec3 way = (pixel - source) * Vec3{1, 1, 0};
-            const float distance = length(way), fade = square(ramp(1900, 0, distance));
+            const float distance = length(way) + 1, fade = square(ramp(1900, 0, distance));
             const float streak = 0.25F + ramp(0.4F, 0.85F, noise(way * (13 / distance) + 7));
             light += colour * (fade * streak * ramp(nearest * 0.5F, nearest * 1.3F, pixel.z) / exposure);
         });

@@ -21,7 +21,11 @@ void jugOfTwigs(Dresser& dresser, const Material& jug, const Ornament& sprig);
 void strew(Dresser& dresser, int count, const Ornament& fallen);
 /// A small glowing bulb with its halo.
 void fairyLight(Dresser& dresser, Vec3 at, float pixel, Vec3 colour);
-/// Slanting rays from a pixel outside the picture, over all that is further than `nearest`.
+/// Rays from the sun, or in a room from its window.
+void sunRays(Dresser& dresser, Vec3 colour);
+/// Brings a sun that stood behind an open place round to the side, so that the season's colours show.
+void bringSunRound(Dresser& dresser);
+/// Rays that spread from a pixel, over all that is further than `nearest`.
 Veil rays(Vec3 source, Vec3 colour, float nearest);
 
 } // namespace art::scenes

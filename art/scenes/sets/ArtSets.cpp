@@ -1,5 +1,5 @@
 #include "art/scenes/sets/ArtSet.hpp"
-#include "art/scenes/sets/Moods.hpp"
+#include "art/scenes/sets/tales/Tales.hpp"
 
 namespace art::scenes {
 
@@ -14,27 +14,19 @@ std::vector<ArtSet> artSets() {
          // In the order of the tale, outdoors and indoors by turns.
          .scenes =
              {
-                 {"Glade"},
-                 {"Apothecary"},
-                 {"WaterMill"},
-                 {"Bakery"},
-                 {"MarketStreet"},
-                 {"Clockmaker"},
-                 {"Orchard"},
-                 {"Kitchen"},
-                 {"TreeHouse"},
-                 {"Attic"},
-                 {"RuinedChapel"},
-                 {"Library"},
-                 {"Harbour"},
-                 {"ShipCabin"},
-                 {"Cove"},
-                 {"CrystalCave"},
-                 {"SnowyPass"},
-                 {"Observatory"},
-                 {"VillageGreen"},
-                 {"Greenhouse"},
+                 {"Glade"},        {"Apothecary"}, {"WaterMill"},   {"Bakery"},       {"MarketStreet"},
+                 {"Clockmaker"},   {"Orchard"},    {"Kitchen"},     {"TreeHouse"},    {"Attic"},
+                 {"RuinedChapel"}, {"Library"},    {"Harbour"},     {"ShipCabin"},    {"Cove"},
+                 {"CrystalCave"},  {"SnowyPass"},  {"Observatory"}, {"VillageGreen"}, {"Greenhouse"},
              }},
+        tales::firstSnow(),
+        tales::amberAutumn(),
+        tales::moonlight(),
+        tales::blossomTime(),
+        tales::gentleRain(),
+        tales::lanternFestival(),
+        tales::dawnMist(),
+        tales::highSummer(),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "art/scenes/sets/ArtSet.hpp"
 #include "art/scenes/sets/Catalogue.hpp"
 #include "art/scenes/sets/Dealing.hpp"
+#include "art/sound/music/Tune.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
@@ -65,6 +66,32 @@ TEST(Dealing, GivesTwentyLikeScenesEnoughItemsAndNoItemToMoreThanFive) {
     EXPECT_EQ(std::ranges::count(hands.front(), "Hedgehog", &Item::name), 0);
     EXPECT_EQ(hands.back().front().name, "Owl");
     EXPECT_THROW(deal(std::vector(6, wishes.back())), std::runtime_error);
+}
+
+TEST(ArtSets, AreThoseThatTheGameListsAndEachCanBeDealtItsItems) {
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file("content/includes/games_bundles/bundles_config.xml"));
+    const pugi::xpath_node_set games = list.select_nodes("/games/game");
+    const std::vector<ArtSet> sets = artSets();
+    ASSERT_EQ(games.size(), sets.size());
+    for (const pugi::xpath_node& node : games) {
+        const pugi::xml_node game = node.node();
+        const ArtSet& set = sets.at(game.attribute("idx").as_uint());
+        SCOPED_TRACE(set.id);
+        EXPECT_EQ(game.child_value("id"), set.id);
+        EXPECT_EQ(game.child_value("icon"), set.id + "_ico");
+        EXPECT_EQ(std::ranges::count(set.scenes, set.cover, &ArtSet::Entry::place), 1);
+        for (const std::string& name : set.unwanted)
+            EXPECT_NO_THROW(itemNamed(name));
+        for (const Hand& hand : set.hands())
+            EXPECT_EQ(hand.size(), handSize);
+        if (!game.attribute("isDefault").as_bool()) {
+            EXPECT_EQ(game.child_value("name"), set.subtitle);
+            EXPECT_THAT(game.child_value("bundle_url"), testing::EndsWith("/" + set.id + ".zip"));
+            EXPECT_EQ(std::ranges::count(sound::tunes(), set.tune, &sound::Tune::name), 1);
+            EXPECT_TRUE(std::filesystem::exists("art/scenes/seasons/" + set.season.value().name + ".cpp"));
+        }
+    }
 }
 
 TEST(Catalogue, EveryItemHasAPictureAndANameOfItsOwn) {

@@ -1,6 +1,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ui/Narration.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/storage/Files.hpp"
@@ -12,6 +13,8 @@
 
 #include <httplib.h>
 #include <pugixml.hpp>
+
+#include <fstream>
 
 namespace game {
 namespace {
@@ -149,6 +152,27 @@ TEST_F(ChooserTest, OneTapBringsInASetThatHasItsOwnLookAndProgress) {
     EXPECT_FALSE(Root::inst->mapLevels_arr[0].played);
     EXPECT_EQ(Root::inst->num_levels, shippedScenes);
     EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
+}
+
+TEST_F(ChooserTest, ADownloadedSetSpeaksItsOwnNarrationOrNone) {
+    auto narrated = smallSet;
+    std::ifstream voice(appFile("narrations/synopsis.mp3"), std::ios::binary);
+    narrated.push_back({"narrations/Scene77.mp3", {std::istreambuf_iterator<char>(voice), {}}});
+    offer(zipOf(narrated));
+    useDevice("android-phone");
+    start();
+    const auto spokenOver = [this](int scene) {
+        game().takeSounds();
+        ui::Narration::getInstance()->tryAndPlayLevel(scene);
+        game().wait(1);
+        return game().takeSounds();
+    };
+
+    choose("first_snow");
+    EXPECT_THAT(spokenOver(0), testing::IsEmpty());
+    EXPECT_THAT(spokenOver(77), testing::ElementsAre("Scene77"));
+    choose("mossvale");
+    EXPECT_THAT(spokenOver(0), testing::ElementsAre("Scene0"));
 }
 
 TEST_F(ChooserTest, TheFirstPlayPassesThroughTheNoteAndTheChooserOnce) {

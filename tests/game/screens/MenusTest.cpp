@@ -282,7 +282,6 @@ TEST_F(Menus, EveryPreviewOpensAndCloses) {
                                                          {"gameOver", "GameOverOverlay"},
                                                          {"gameHelp", "HelpOverlay"},
                                                          {"avatarSelect", "AvatarSelector"}};
-    allowMissingAssets = true; // the chooser may lack the icons of art sets that are not baked
     start();
     for (const auto& [id, overlay] : previews) {
         SCOPED_TRACE(id);

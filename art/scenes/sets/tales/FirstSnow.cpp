@@ -47,8 +47,8 @@ ArtSet tales::firstSnow() {
                  "You shelter under the old arches while a flurry blows past. The snow is trampled here, and the ivy is"
                  " eaten as high as an antler. The herd is close."},
                 {"Observatory",
-                 "The astronomer swings her telescope round, and the clouds part for a moment. Thimble looks at the "
-                 "star, and the star looks at Thimble. He tugs at your sleeve."},
+                 "The astronomer has a telescope that can find stars even by day. Thimble looks at the star, and the "
+                 "star looks at Thimble. He tugs at your sleeve."},
                 {"SnowyPass",
                  "At the top of the pass a hundred bells are ringing. One tall reindeer comes running down through the "
                  "drifts. Thimble is home, and he has left you his bell."},

@@ -18,9 +18,9 @@ ArtSet tales::gentleRain() {
             {"MarketStreet",
              "On the ninth day of rain, a paper boat comes sailing down the gutter. You unfold it and read: is "
              "anybody there? You set off upstream to say that somebody is."},
-            {"Clockmaker",
-             "The clockmaker has found one too, stuck in his drainpipe. His says: I know a good game for two. His "
-             "barometer points to more rain."},
+            {"Apothecary",
+             "Aunt Bryony has found one too, stuck in her drainpipe. Hers says: I know a good game for two. She "
+             "would help you look, but she has a roof to catch in basins."},
             {"VillageGreen",
              "The green has turned into a chain of little lakes. A whole fleet has run aground here. Every boat is "
              "folded from a page of the same old atlas."},

@@ -10,7 +10,7 @@ ArtSet tales::moonlight() {
             .themes = themes::Magic,
             .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Bee", "Sun Hat", "Ice Cream"},
             .tune = "moonlight",
-            .cover = "Cove",
+            .cover = "Harbour",
             .synopsis = "All Mossvale is asleep, except for you. A little star has fallen out of the sky, and it must "
                         "be back before morning.",
             .scenes = {
