@@ -53,7 +53,8 @@ Picture header() {
     drawNightStars(canvas, {540, 165}, 50, 7);
 
     const Shape coin = coinFace(gold, star(5, 31, 15, 1), 1);
-    const Shape hoard = coin.scaled(44).turned(-20).at(34, 128) + coin.scaled(30).turned(15).at(26, 48);
+    // The top corners stay free for a close button.
+    const Shape hoard = coin.scaled(44).turned(-20).at(38, 132) + coin.scaled(28).turned(15).at(24, 88);
     const Style standing = Style{}.outlined(1.2, navyInk).raised(2);
     canvas.draw(hoard.mirrored(270), standing);
     canvas.draw(gem(Gem::emerald, 44).turned(-18).at(72, 84) + gem(Gem::ruby, 40).turned(18).at(470, 84) +

@@ -175,6 +175,9 @@ void GameOverTorv::onReelsStopped() {
     }
     resultLine_->alignPivot();
     resultLine_->setPosition(slotRect_.centre());
+    // Gold cannot be read on the pale reels.
+    const Rect band = resultLine_->localBounds().inflated(scaled(14), 0);
+    resultLine_->addChildAt(utils::DrawUtils::createQuadFromRect(band, 0x011335, 0.85), 0);
     tweenTo(resultLine_, blinkSeconds)
         .alpha(1)
         .ease(Ease::SineOut)

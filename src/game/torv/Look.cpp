@@ -14,6 +14,8 @@ namespace {
 using utils::DrawUtils;
 
 constexpr double usualLabelSize = 35;
+/// Of the button's height.
+constexpr double largestLabelShare = 0.62;
 
 Rect across(double margin, double y, double height) {
     return {margin, y, Engine::inst->wid - 2 * margin, height};
@@ -94,8 +96,10 @@ double addBannerPage(Sprite* container) {
 
 Ref<ui::MenuButton> addButton(Sprite* container, const Rect& box, std::string label,
                               Callback<const std::string&> onPressed, Presses presses, double labelSize) {
+    if (labelSize == 0)
+        labelSize = std::min(usualLabelSize * Engine::SCALE, largestLabelShare * box.height);
     auto button = container->add<ui::MenuButton>(static_cast<int>(box.width), static_cast<int>(box.height),
-                                                 std::move(label), labelSize > 0 ? labelSize : usualLabelSize * Engine::SCALE,
+                                                 std::move(label), labelSize,
                                                  std::move(onPressed), false, presses == Presses::One, true);
     button->setPosition(std::trunc(box.x), std::trunc(box.y));
     return button;

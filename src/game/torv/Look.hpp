@@ -33,7 +33,7 @@ void addNight(Sprite* container, double top = 0);
 double addBannerPage(Sprite* container);
 
 enum class Presses { Many, One };
-/// A `labelSize` is in screen pixels; 0 gives the usual one.
+/// A `labelSize` is in screen pixels; 0 gives the usual one, or less in a flat button.
 Ref<ui::MenuButton> addButton(Sprite* container, const Rect& box, std::string label,
                               Callback<const std::string&> onPressed, Presses presses = Presses::Many,
                               double labelSize = 0);

@@ -57,8 +57,10 @@ void TicketDispenser::start() {
         dueFinds_ = chooseDueFinds();
     log("ticketsToDispense", dueFinds_.size());
 
-    particles_ = add<TicketParticles>();
+    const Point middle{ownWidth / 2, sceneHeight_ / 2};
+    particles_ = add<TicketParticles>(middle);
     ticket_ = add<Ticket>(clock_);
+    ticket_->setPosition(middle);
     putTicketAway();
     stage()->setFieldOfView(fieldOfView);
     listenForTouches(this, {this, &TicketDispenser::onTouch});

@@ -16,12 +16,13 @@ constexpr int glowFrames = 3;
 
 } // namespace
 
-TicketParticles::TicketParticles()
+TicketParticles::TicketParticles(Point home)
     : star_(Engine::inst->assets->getTexture("star_particle")), spark_(Engine::inst->assets->getTexture("particle")) {
     for (int index = 0; index < poolSize; ++index) {
         const double angle = random() * 2 * std::numbers::pi;
         const Particle& particle = pool_.emplace_back(Particle{add<Image>(star_), {std::cos(angle), std::sin(angle)}});
         particle.image->alignPivot();
+        particle.image->setPosition(home);
         particle.image->setVisible(false);
     }
 }

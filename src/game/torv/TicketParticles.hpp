@@ -9,7 +9,8 @@ namespace game::torv {
 /// The stars that burst from a golden ticket. They come from a pool, so a burst creates nothing.
 class TicketParticles : public Sprite {
 public:
-    TicketParticles();
+    /// Until they are needed they wait unseen at `home`, which counts for the bounds.
+    explicit TicketParticles(Point home);
 
     void burst(Point from, int count);
 

@@ -1,0 +1,275 @@
+#include "game/torv/AssetURLLoader.hpp"
+#include "game/torv/GameOverTorv.hpp"
+#include "game/torv/Look.hpp"
+#include "game/torv/TicketDispenser.hpp"
+#include "tests/game/torv/PartnerTest.hpp"
+#include "tools/content/Server.hpp"
+
+#include <fmt/core.h>
+
+namespace {
+
+using game::torv::look::amount;
+
+class PartnerBetting : public support::PartnerTest {
+protected:
+    void openBetScreen(unsigned tickets) {
+        store("torvTutorialSeen", true);
+        startLoggedIn();
+        TorvWrapper::betsAvailable = tickets;
+        session().loadGameOver();
+    }
+
+    void answerSpin(int won) { reply("spinSuccess", fmt::format(R"({{"totalCoinsWon":{}}})", won)); }
+
+    std::string bank() { return game().find({.className = "TextField", .within = "TorvHeaderTextField"})->text.value(); }
+
+    /// The symbols in the middle row.
+    std::vector<std::string> reels() {
+        const double middle = game().find({.className = "SlotMachine"})->node->localToGlobal({}).y;
+        std::vector<std::string> names;
+        for (const auto& image : game().findAll({.className = "Image", .within = "SlotMachine"}))
+            if (!image.texture.value_or("").empty() && std::abs(image.bounds.centre().y - middle) < 1)
+                names.push_back(*image.texture);
+        return names;
+    }
+
+    /// Finds items until a ticket is on its way, and waits for it to start fading in.
+    void findUntilATicketComes() {
+        do
+            ASSERT_EQ(player().find(1), 1);
+        while (!game().waitFor({.className = "Ticket"}, 5.1));
+    }
+
+    void tapTicket() { game().tap(game().find({.texture = "ticket"})->bounds.centre()); }
+
+    void enterLevelLoggedIn() {
+        startLoggedIn();
+        enterFreePlay("easy");
+        player().begin();
+    }
+};
+
+TEST_F(PartnerBetting, AGuestPlaysFromTheOptInToALevelUp) {
+    const support::TemporaryFolder serverHome;
+    const tools::content::Server server({.home = serverHome / "server", .pictures = appFile("served"), .port = 0});
+    options.settings["artSetServer"] = fmt::format("https://localhost:{}", server.port());
+    options.settings["caFile"] = server.certificate();
+    start();
+    game().tapOn({.name = "downloadApp"});
+    press("Play as Guest (Male)");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+    game().wait(4);
+    EXPECT_TRUE(showsText(amount(17000)) && showsText("DAY 1"));
+    press("Continue");
+    game().wait(2);
+
+    player().chooseFreePlay("easy", "normal", 0);
+    player().begin();
+    findUntilATicketComes();
+    game().wait(20);
+    EXPECT_TRUE(showsText("Collect the golden ticket!"));
+    tapTicket();
+    press("Continue");
+    game().wait(2);
+    player().find();
+    player().reachResult();
+    EXPECT_EQ(TorvWrapper::betsAvailable, 1);
+    EXPECT_TRUE(logged("tickets_won: 1"));
+
+    for (int step = 0; step < 4; ++step)
+        press("Next");
+    EXPECT_EQ(game().store()["torvTutorialSeen"], true);
+    EXPECT_FALSE(showsText("Bet later"));
+    EXPECT_TRUE(game().waitUntil([this] { return game().findAll({.className = "Image", .within = "AssetURLLoader"}).size() == 5; }));
+
+    // The account's level rises within twenty spins.
+    TorvWrapper::betsAvailable = 8;
+    for (bool first = true; !shows("LevelUpOverlay"); first = false) {
+        if (!first)
+            press("Bet again!");
+        const unsigned before = session().player().coins;
+        press("Bet!");
+        game().wait(7);
+        EXPECT_THAT(reels(), testing::ElementsAre("first", "first", "first"));
+        ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}));
+        game().wait(6);
+        EXPECT_TRUE(showsText(amount(session().spinBetWinning)) && showsText(amount(3 * 554)));
+        ASSERT_EQ(bank(), amount(before - 200 + session().spinBetWinning + 3 * 554));
+    }
+    EXPECT_TRUE(showsText("You are now level 11"));
+    press("Continue");
+    game().wait(4);
+    EXPECT_EQ(bank(), amount(session().coinTotalBeforeCharmsWon + 16000));
+    EXPECT_FALSE(session().showLevelUp);
+
+    press("Spend your winnings!");
+    game().waitFor({.text = "Register account"});
+    game().tapOn({.name = "closeBtn", .within = "SpendWinnings"});
+    game().wait(1);
+    EXPECT_FALSE(logged("showCrossPromoAd"));
+    press("Bet later");
+    EXPECT_TRUE(shows("GameOverOverlay") && !shows("GameOverWonTorv"));
+    EXPECT_TRUE(logged("showCrossPromoAd"));
+}
+
+TEST_F(PartnerBetting, ATicketWaitsThroughAPauseAndCanBeMissedOrCaughtAsItFades) {
+    store("ticketTutorialSeen", true);
+    store("ticketHintSeen", true);
+    enterLevelLoggedIn();
+    findUntilATicketComes();
+    openMenu();
+    game().wait(20);
+    EXPECT_FALSE(logged("TORVALE_TicketMissed"));
+    game().back();
+    ASSERT_TRUE(game().waitUntil([this] { return !shows("Ticket"); }));
+    EXPECT_TRUE(logged("TORVALE_TicketMissed"));
+    EXPECT_EQ(TorvWrapper::betsAvailable, 0);
+
+    findUntilATicketComes();
+    game().wait(7.5);
+    const int score = player().score();
+    tapTicket();
+    tapTicket();
+    game().wait(2);
+    EXPECT_EQ(TorvWrapper::betsAvailable, 1);
+    EXPECT_EQ(player().score(), score);
+    EXPECT_FALSE(shows("TicketFoundOverlay"));
+}
+
+TEST_F(PartnerBetting, ALevelWhoseLoginIsLostHasNoTicketsAndEndsOnTheStartScreen) {
+    enterLevelLoggedIn();
+    reply("disconnected");
+    while (player().find(1) == 1)
+        game().wait(5);
+    player().reachResult();
+    EXPECT_TRUE(logged("tickets_shown: 0"));
+    EXPECT_TRUE(shows("TorvStartupFirst") && !shows("GameOverTorv"));
+}
+
+TEST_F(PartnerBetting, ThreeToSixOfTheFirstEightFindsBringATicket) {
+    prepare();
+    std::map<std::size_t, int> levelsWith;
+    for (int level = 0; level < 2000; ++level) {
+        const auto finds = game::torv::TicketDispenser::chooseDueFinds();
+        ASSERT_THAT(finds, testing::IsSubsetOf({1, 2, 3, 4, 5, 6, 7, 8}));
+        ++levelsWith[finds.size()];
+    }
+    for (const std::size_t tickets : {3, 4, 5, 6})
+        EXPECT_NEAR(levelsWith[tickets], 500, 80);
+}
+
+TEST_F(PartnerBetting, ABetIsThreeSpinsAndNeverOverdrawsTheBank) {
+    startLoggedIn();
+    reply("playerVarsChanged", R"({"coins":1000})");
+    struct Case {
+        unsigned steps, perLine, bankLeft;
+    };
+    for (const auto [steps, perLine, bankLeft] : {Case{0, 1, 800}, {1, 1, 800}, {2, 1, 800}, {3, 1, 850}, {60, 20, 0}}) {
+        service->requests.clear();
+        int successes = 0;
+        session().placeBet(steps, {&session(), [&] { ++successes; }});
+        for (const int won : {1, 20, 300}) {
+            EXPECT_EQ(successes, 0);
+            answerSpin(won);
+        }
+        EXPECT_EQ(successes, 1);
+        EXPECT_EQ(session().spinBetWinning, 321);
+        EXPECT_EQ(session().coinTotalBeforeCharmsWon, bankLeft) << steps;
+        EXPECT_EQ(service->requests["spin"].size(), 3);
+        EXPECT_EQ(service->requests["spin"].back().at(1).number(), perLine) << steps;
+    }
+}
+
+TEST_F(PartnerBetting, TheReelsTellHowTheWinComparesWithTheBet) {
+    prepare();
+    const std::pair<unsigned, const char*> cases[] = {{1, "second"},   {100, "second"}, {101, "third"}, {199, "third"},
+                                                      {200, "fourth"}, {299, "fourth"}, {300, "first"}};
+    for (const auto& [won, symbol] : cases)
+        EXPECT_THAT(game::torv::GameOverTorv::reelsFor(won, 100), testing::Each(symbol)) << won;
+    for (int loss = 0; loss < 300; ++loss) {
+        const auto result = game::torv::GameOverTorv::reelsFor(0, 100);
+        ASSERT_FALSE(result[0] == result[1] && result[1] == result[2]);
+    }
+}
+
+TEST_F(PartnerBetting, AFailedBetCostsItsTicketAndTheNextOnePlaysOut) {
+    openBetScreen(2);
+    game().back();
+    const auto track = game().find({.className = "Slider"}).value().bounds;
+    game().drag(track.centre(), {game().width(), track.centre().y}, 0.1);
+    game().wait(4);
+    EXPECT_TRUE(showsText(amount(3000)));
+
+    press("Bet!");
+    answerSpin(500);
+    reply("spinError", R"({"error":"timeout"})");
+    answerSpin(500);
+    dismissAlert("Betting connection timed out, please try again");
+    EXPECT_EQ(service->requests["spin"].size(), 2);
+
+    reply("disconnected");
+    press("Bet!");
+    dismissAlert("Please try in few seconds");
+    EXPECT_EQ(TorvWrapper::betsAvailable, 1);
+    reply("loginSuccess", "{}");
+
+    press("Bet!");
+    for (int spin = 0; spin < 3; ++spin)
+        answerSpin(0);
+    // A carried charm, the worn one whose slot that takes, and one that the player does not own.
+    reply("charmReward", R"([{"rank":769112,"reward":1,"usedPercentage":20},{"rank":754521,"reward":20,
+                              "usedPercentage":80},{"rank":5,"reward":300},{"rank":769112,"reward":4000}])");
+    game().wait(6);
+    EXPECT_TRUE(showsText("No Coins Won!"));
+    ASSERT_TRUE(game().waitFor({.text = "No win this time!"}));
+    game().wait(8);
+    EXPECT_TRUE(logged("showing depletion of 7% for charm: 754521 (from 73 to 80)"));
+    EXPECT_TRUE(showsText(amount(4321)));
+    EXPECT_EQ(bank(), amount(10000 - 3000 + 4321));
+
+    EXPECT_FALSE(showsText("Bet again!"));
+    game().back();
+    EXPECT_FALSE(shows("GameOverWonTorv"));
+    EXPECT_TRUE(logged("playNextLevel"));
+}
+
+TEST_F(PartnerBetting, GoingOfflineInTheMiddleOfABetClosesTheScreenForGood) {
+    openBetScreen(1);
+    press("Bet!");
+    answerSpin(10);
+    game().setOnline(false);
+    game().wait(1);
+    answerSpin(10);
+    answerSpin(10);
+    game().wait(12);
+    EXPECT_FALSE(shows("GameOverTorv") || shows("GameOverWonTorv"));
+}
+
+TEST_F(PartnerBetting, WithoutPlayerDataTheScreensShowZerosAndTheNoticesLeadToTheStore) {
+    store("optInShown", true);
+    store("torvTutorialSeen", true);
+    start();
+    session().loadGameOver();
+    EXPECT_EQ(bank(), "0");
+    EXPECT_TRUE(showsText("Guest3489") && showsText("No tickets found!"));
+    press("Continue");
+    EXPECT_FALSE(shows("GameOverTorv"));
+
+    for (const auto open : {&TorvWrapper::loadOutOfCharms, &TorvWrapper::loadSpendWinnings}) {
+        clearLog();
+        (session().*open)();
+        game().tapOn({.name = "downloadApp"});
+        game().wait(1);
+        EXPECT_TRUE(logged("openUrl market://details?id=com.torvale.glimmora"));
+    }
+}
+
+TEST_F(PartnerBetting, APictureAddressCannotNameALocalFile) {
+    start();
+    const auto picture = Root::inst->add<game::torv::AssetURLLoader>("file://" + appFile("served/avatars/male.png").string(), 50, 50);
+    EXPECT_TRUE(game().waitUntil([this] { return logged("Error "); }));
+    EXPECT_EQ(picture->numChildren(), 0);
+}
+
+} // namespace

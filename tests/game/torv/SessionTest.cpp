@@ -1,0 +1,290 @@
+#include "game/screens/map/MapSheet.hpp"
+#include "game/torv/DailyReturnBonus.hpp"
+#include "game/utils/LocalStorage.hpp"
+#include "runtime/assets/AssetManager.hpp"
+#include "tests/game/torv/PartnerTest.hpp"
+
+namespace {
+
+using game::torv::Torvale;
+using testing::ElementsAre;
+using PartnerSession = support::PartnerTest;
+
+constexpr const char* cannedSession = "e81f4c07a29db653f0c8e71a4b92d506";
+constexpr const char* cannedGuestPassword = "qm3x8rwt1ykd62hzpa9vcn4ebf7ujs05";
+constexpr const char* loginSuccess = R"({"session":"0badc0de","userID":7})";
+constexpr const char* timeOut = R"({"error":"timeout"})";
+
+TEST_F(PartnerSession, WithTheEditionOffNothingOfItRunsOrLoads) {
+    options.manifest = "";
+    storeAccount();
+    startWithService(false);
+    for (const char* page : {"torvStartupFirst", "torv_home", "dailyReturnBonus"})
+        game().page(page);
+    EXPECT_EQ(game().screen(), "MainMenu");
+    EXPECT_FALSE(game().shows({.name = "torv_play"}));
+
+    enterFreePlay("easy");
+    player().win();
+    EXPECT_FALSE(shows("TicketDispenser") || shows("GameOverTorv"));
+    EXPECT_TRUE(service->requests.empty());
+    EXPECT_FALSE(Root::assets->hasTexture("qz_slots"));
+    EXPECT_FALSE(logged("torvale_"));
+}
+
+TEST_F(PartnerSession, WithoutItsExtensionTheGameRunsWithoutTheEdition) {
+    allowUncaughtErrors = true;
+    prepare();
+    runtime::host::Extensions::current().install(Torvale::extensionID, nullptr);
+    game().launch();
+    ASSERT_TRUE(game().waitForScreen("MainMenu"));
+    EXPECT_TRUE(logged("[Torvale error] Failed to initialize"));
+    EXPECT_FALSE(game().shows({.name = "torv_play"}));
+}
+
+TEST_F(PartnerSession, TheOptInComesOnceAndTheMainMenuLeadsBackToIt) {
+    start();
+    EXPECT_EQ(game().screen(), "");
+    press("Play without slots");
+    ASSERT_TRUE(game().waitForScreen("MainMenu"));
+
+    start();
+    EXPECT_FALSE(shows("OptIn"));
+    game().tapOn({.name = "torv_play"});
+    game().tapOn({.name = "downloadApp"});
+    ASSERT_TRUE(game().waitForScreen("TorvStartupFirst"));
+    EXPECT_EQ(game().store()["torvaleOptIn"], true);
+
+    game().tapOn({.name = "closeBtn"});
+    EXPECT_EQ(game().screen(), "MainMenu");
+    EXPECT_EQ(game().store()["torvaleOptIn"], false);
+}
+
+TEST_F(PartnerSession, AGuestIsLoggedInAgainAfterARestartAndThroughTheSharedLogin) {
+    optIn();
+    startWithService(false);
+    press("(Female)");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+    const auto request = service->requests["registerGuest"].at(0);
+    EXPECT_THAT(request[0].text(), testing::MatchesRegex("guest[0-9a-f]{32}@" + TorvWrapper::GUEST_DOMAIN()));
+    EXPECT_THAT(request[1].text(), testing::MatchesRegex("[0-9a-zA-Z]{16}"));
+    EXPECT_EQ(request[3].number(), Torvale::AVATARDESIGN_FEMALE);
+    EXPECT_EQ(session().loggedInPassword, cannedGuestPassword);
+
+    for (const bool onlyShared : {false, true}) {
+        if (onlyShared)
+            Root::inst->storage->clearTorvaleUserDetails();
+        start();
+        EXPECT_EQ(game().screen(), "DailyReturnBonus");
+        EXPECT_FALSE(shows("LoadingSpinner"));
+        EXPECT_EQ(session().loggedInPassword, cannedGuestPassword);
+        EXPECT_EQ(game().store()["loggedInAsGuest"], true);
+    }
+    expectHidden({request[1].text(), cannedGuestPassword, cannedSession});
+
+    for (int tap = 0; tap < game::torv::DailyReturnBonus::tapsToReset; ++tap) {
+        ASSERT_EQ(game().screen(), "DailyReturnBonus");
+        game().tapOn({.texture = "torv_dailyReturnBonus"});
+    }
+    EXPECT_EQ(game().store()["optInShown"], false);
+    press("(Male)");
+    EXPECT_EQ(game().screen(), "MainMenu");
+}
+
+TEST_F(PartnerSession, ALevelPickedWhileLoggedOutStartsAfterTheLoginForm) {
+    optIn();
+    store("loggedInAsGuest", true);
+    start();
+    game().page("mainMenu");
+    game().wait(2);
+    player().leaveMainMenuBy("Play Campaign");
+    game().wait(5);
+    const auto* sheet = static_cast<game::screens::map::MapSheet*>(game().find({.className = "MapSheet"}).value().node);
+    game().tap(sheet->thumbOf(0)->stageBounds().centre());
+    EXPECT_TRUE(game().waitFor({.className = "TorvStartupFirst", .within = "Map"}));
+    game().page("mainMenu");
+    game().wait(2);
+
+    player().leaveMainMenuBy("Free Play");
+    game().tapOn({.text = "Practice Mode"});
+    game().tapOn({.texture = "bg0", .within = "LevelSelect"});
+    press("Login");
+    typeInto("email", email);
+    typeInto("password", "open");
+    press("Login");
+    EXPECT_TRUE(showsText("Password must be at least 5 characters."));
+    EXPECT_FALSE(shows("LoadingSpinner"));
+
+    typeInto("password", " sesame");
+    press("Login");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+    EXPECT_EQ(game().store()["torvUsername"], email);
+    EXPECT_EQ(game().store()["loggedInAsGuest"], false);
+    EXPECT_FALSE(Root::USER_TYPE_INPUT_ON);
+    press("Continue");
+    player().win();
+    EXPECT_TRUE(shows("GameOverTorv"));
+    expectHidden({password, cannedSession});
+}
+
+TEST_F(PartnerSession, FailedLoginsAreAlertedAndLeaveTheFormUsable) {
+    optIn();
+    startWithService(true);
+    press("(Male)");
+    reply("registerGuestError", R"({"error":"taken","password":"leaked-1"})");
+    dismissAlert("Guest registration failed! Please try again");
+
+    press("Login");
+    typeInto("email", email);
+    typeInto("password", password);
+    const std::pair<const char*, const char*> failures[] = {
+        {timeOut, "Login  connection timed out, please try again"},
+        {R"({"error":"Login credentials are wrong"})", "Wrong email or password, please try again"},
+        {R"({"error":"Banned"})", "Banned"},
+        {"no user with open sesame", "Login error:\nno user with ***"}};
+    for (const auto& [text, alert] : failures) {
+        press("Login");
+        ASSERT_TRUE(shows("LoadingSpinner"));
+        reply("loginError", text);
+        EXPECT_FALSE(shows("LoadingSpinner"));
+        dismissAlert(alert);
+    }
+    EXPECT_FALSE(game().store().contains("torvUsername"));
+
+    press("Login");
+    reply("loginSuccess", loginSuccess);
+    EXPECT_TRUE(game().waitForScreen("MainMenu"));
+    reply("surprise", "0badc0de");
+    EXPECT_TRUE(logged("Event details, code: com.torvale.surprise, level: ***"));
+
+    allowUncaughtErrors = true;
+    reply("playerVarsChanged", R"({"token":"leaked-2)");
+    EXPECT_EQ(game().stats().uncaughtErrors, 1);
+    expectHidden({password, "0badc0de", "leaked-1", "leaked-2"});
+}
+
+TEST_F(PartnerSession, AnAutomaticLoginReachesTheMainMenuWithoutARewardAndAfterAFailure) {
+    storeAccount();
+    startWithService(true);
+    reply("loginSuccess", loginSuccess);
+    game().wait(1.4);
+    EXPECT_TRUE(shows("LoadingSpinner"));
+    EXPECT_TRUE(game().waitForScreen("MainMenu", 0.2));
+    EXPECT_FALSE(shows("LoadingSpinner"));
+    expectHidden({password});
+
+    startWithService(true);
+    reply("loginError", timeOut);
+    dismissAlert("timed out");
+    EXPECT_EQ(game().screen(), "MainMenu");
+    reply("dailyReward", R"({"totalWon":5,"day":2})");
+    EXPECT_EQ(game().screen(), "MainMenu");
+}
+
+TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
+    startLoggedIn();
+    const auto attempts = [this] { return service->requests["login"].size(); };
+    game().suspend();
+    reply("disconnected");
+    game().wait(6);
+    EXPECT_FALSE(session().loggedIn);
+    EXPECT_EQ(attempts(), 0);
+
+    game().resume();
+    EXPECT_EQ(attempts(), 1);
+    reply("loginError", timeOut);
+    game().wait(4.8);
+    EXPECT_EQ(attempts(), 1);
+    game().setOnline(false);
+    game().wait(11);
+    EXPECT_EQ(attempts(), 1);
+
+    service->takesRequests = false;
+    game().setOnline(true);
+    game().wait(20);
+    EXPECT_EQ(attempts(), 2);
+    EXPECT_TRUE(session().loggedIn && !session().disconnected && !session().autoLoggingIn);
+    EXPECT_EQ(game().screen(), "MainMenu");
+    EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
+}
+
+TEST_F(PartnerSession, AGuestRegistersThroughTheFormAndKeepsTheNewAccount) {
+    optIn();
+    options.settings["userEmail"] = email;
+    startWithService(false);
+    press("(Male)");
+    game().waitForScreen("DailyReturnBonus");
+    game().page("torv_home");
+    EXPECT_FALSE(showsText("Login"));
+    press("Register Account");
+
+    const std::tuple<const char*, const char*, const char*> steps[] = {
+        {"Character name cannot be left blank", "name", "Fern"},
+        {"Password cannot be left blank", "password", password},
+        {"Both passwords must match!", "password2", password},
+        {"Year of birth cannot be left blank", "dob_yyyyy", "19x"},
+        {"Incorrect Year of birth", "dob_yyyyy", "907"}};
+    for (const auto& [complaint, field, text] : steps) {
+        press("Register");
+        EXPECT_TRUE(showsText(complaint)) << complaint;
+        typeInto(field, text);
+        EXPECT_EQ(Root::inst->y() != 0, text == password) << "only a password field moves the screen";
+    }
+
+    service->takesRequests = true;
+    press("Register");
+    EXPECT_EQ(service->requests["registerUser"].at(0).at(5).number(), 1990);
+    reply("registerUserError", "taken");
+    dismissAlert("registration error:\ntaken");
+    service->takesRequests = false;
+    press("Register");
+    ASSERT_TRUE(game().waitForScreen("MainMenu"));
+    EXPECT_EQ(game().store()["loggedInAsGuest"], false);
+
+    reply("disconnected");
+    game().wait(1);
+    start();
+    EXPECT_EQ(session().loggedInUser, email);
+    EXPECT_EQ(session().loggedInPassword, password);
+    expectHidden({password, cannedGuestPassword});
+}
+
+TEST_F(PartnerSession, CannedRepliesComeLaterAndInOrder) {
+    start();
+    Torvale client;
+    std::vector<std::string> heard;
+    const auto note = [&](const char* name) { return Torvale::Reply{&client, [&, name] { heard.push_back(name); }}; };
+    client.init(Torvale::LOGLEVEL_ALL, {note("daily"), note("charm"), note("vars"), note("levelUp"), note("people"),
+                                        note("chat"), note("timeout")});
+    client.login(email, client.getPasswordHash(password), "", note("login"), {}, note("disconnected"));
+    game().wait(0.15);
+    EXPECT_TRUE(heard.empty());
+    game().wait(0.1);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("vars", "daily", "login", "people"));
+
+    client.spin(50, 1, note("spin"));
+    client.sendWhisper(client.userID + 1, "to another");
+    client.sendWhisper(client.userID, "to myself");
+    client.equipCharms({{1, 2}, {3, 4}}, note("equipped"));
+    client.logout(note("logout"), {});
+    game().wait(0.25);
+    EXPECT_THAT(heard, ElementsAre("spin", "charm", "vars", "chat", "equipped", "logout", "disconnected"));
+    EXPECT_TRUE(logged(R"(Charms stringified: {"charms":[{"id":1,"rank":2},{"id":3,"rank":4}]})"));
+}
+
+TEST(PartnerSecrets, AreMaskedWhereverTheyStand) {
+    game::torv::Secrets secrets;
+    secrets.remember(R"(my"word)");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"session":"ab12","userID":7})", R"({"session":"***","userID":7})"},
+        {R"({"a":{"PasswordHash" : "x\",y"},"token":12})", R"({"a":{"PasswordHash" : "***"},"token":***})"},
+        {R"({"password":"cut off\)", R"({"password":"***)"},
+        {"GET /?password=abc&user=fern", "GET /?password=***&user=fern"},
+        {R"({"error":"my\"word is wrong"})", R"({"error":"*** is wrong"})"},
+        {"The password is too short", "The password is too short"},
+        {"token:", "token:"}};
+    for (const auto& [text, hidden] : cases)
+        EXPECT_EQ(secrets.hiddenIn(text), hidden);
+}
+
+} // namespace
