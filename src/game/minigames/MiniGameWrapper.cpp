@@ -15,17 +15,11 @@ MiniGameWrapper::MiniGameWrapper() {
     else
         add<pairs::PairsGame>();
     enterGameScreen("MiniGamesWrapper");
-    on(Event::enterFrame, {this, &MiniGameWrapper::takeFreeBackKey});
+    keepBackKey();
 }
 
 IMiniGame* MiniGameWrapper::shownGame() const {
     return dynamic_cast<IMiniGame*>(childAt(numChildren() - 1));
-}
-
-// Every menu, pop-up and alert leaves the back key without a holder when it goes.
-void MiniGameWrapper::takeFreeBackKey() {
-    if (!rootInst->onBackButtonPressed)
-        rootInst->onBackButtonPressed = {this, &MiniGameWrapper::close};
 }
 
 void MiniGameWrapper::close() {

@@ -17,7 +17,6 @@ protected:
 private:
     /// Looked up each time, since a game may put a new one in its own place.
     IMiniGame* shownGame() const;
-    void takeFreeBackKey();
 };
 
 } // namespace game::minigames

@@ -24,13 +24,15 @@ AvatarSelector::AvatarSelector(Callback<> onAvatarSelected, bool a_doFadeOut)
     : Dialog(std::move(onAvatarSelected), a_doFadeOut) {
     setup(static_cast<int>(hei * 0.05), true);
     addCloseButton({this, &AvatarSelector::close});
+    keepBackKey();
     enterGameScreen("AvatarSelector");
     animateIn();
     log("Open Avatar Screen");
 }
 
 void AvatarSelector::createContent() {
-    const auto title = utils::DrawUtils::createTitleLabel(contentLevel, 0, 0, wid, "Choose your Avatar", 52 * scaleFactor);
+    const auto title =
+        utils::DrawUtils::createTitleLabel(contentLevel, 0, 0, wid, "Choose your Avatar", 52 * scaleFactor);
     moveBelow(title, 2 * vMargin);
     enter(title).y(-title->height());
     animModifiedHei = -static_cast<int>(title->height());

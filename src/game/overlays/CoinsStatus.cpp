@@ -24,13 +24,13 @@ void CoinsStatus::createContent() {
     const auto balance = createCoinStatus("Your coins:", storage->numTokens);
     placeCoinRow(contentLevel, balance, Point(halfWid, nextY));
     moveBelow(balance, vMargin);
-    enter(balance).x(-halfWid).ease(Ease::BackOut);
+    slideIn(balance, -halfWid);
 
     const auto advice = utils::DrawUtils::createSmalLabel(
         contentLevel, margin, nextY, contentWid,
         "Earn coins by completing levels, playing mini games, or the daily reward.\nUse coins to unlock new content.",
         scaled(19));
-    enter(advice).x(wid).ease(Ease::BackOut);
+    slideIn(advice, wid);
 }
 
 } // namespace game::overlays

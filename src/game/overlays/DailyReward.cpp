@@ -11,6 +11,7 @@
 #include "game/ui/wheelsoffortune/CoinShower.hpp"
 #include "game/ui/wheelsoffortune/Prizes.hpp"
 #include "game/ui/wheelsoffortune/Wheel.hpp"
+#include "game/utils/Chance.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
@@ -32,6 +33,7 @@ DailyReward::DailyReward(bool a_fromMainMenu, Callback<> a_onClosed)
     : Dialog(std::move(a_onClosed)), fromMainMenu(a_fromMainMenu), spinsLeft_(storage->numSpins) {
     setup(static_cast<int>(hei * (isWideDevice ? 0.02 : 0.06)), true);
     addCloseButton({this, &DailyReward::close});
+    keepBackKey();
     showAvailableCoins();
     animateIn();
     trackScreenView("dailyReward");
@@ -69,7 +71,7 @@ void DailyReward::onSpinPressed() {
         add<LotteryUnavailable>();
         return trackEvent("dailyReward", "spinsUnavailable");
     }
-    prize_ = &prizes[static_cast<std::size_t>(random() * prizes.size())];
+    prize_ = &prizes[randomBelow(prizes.size())];
     settleSpin();
     prepareResult();
     spinButton_->setEnabled(false);

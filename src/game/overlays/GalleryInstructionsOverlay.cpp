@@ -1,6 +1,6 @@
 #include "game/overlays/GalleryInstructionsOverlay.hpp"
 
-#include "game/ui/MenuButton.hpp"
+#include "game/overlays/AdDummy.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "game/utils/LocalStorage.hpp"
 
@@ -13,16 +13,13 @@ GalleryInstructionsOverlay::GalleryInstructionsOverlay() : Dialog({}, false) {
 }
 
 void GalleryInstructionsOverlay::createContent() {
-    nextY = animModifiedHei = 3 * vMargin;
+    moveBelow(contentLevel->add<AdDummy>(wid, 3 * vMargin, 0));
     const auto hint = utils::DrawUtils::createTitleLabel(contentLevel, margin, nextY, contentWid,
                                                          "Tilt your device to explore the scene in 3D", scaled(22));
     moveBelow(hint, 3 * vMargin);
     enter(hint).y(0);
 
-    const Callback<const std::string&> onContinue{this, &GalleryInstructionsOverlay::playTransitionOut};
-    const auto button = contentLevel->add<ui::MenuButton>(contentWid / 2, scaled(60), "Continue", buttonLabelSize,
-                                                          onContinue, false, true);
-    button->setPosition(halfWid - contentWid / 4, nextY);
+    addLeaveButton("Continue");
 }
 
 void GalleryInstructionsOverlay::finish() {

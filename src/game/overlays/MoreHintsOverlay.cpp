@@ -28,16 +28,17 @@ MoreHintsOverlay::MoreHintsOverlay(Callback<bool> a_onClosed, bool a_isReload)
         game->pauseGame();
     setup(static_cast<int>(hei * 0.3), true);
     addCloseButton({this, &MoreHintsOverlay::playTransitionOut});
+    keepBackKey();
     animateIn();
 }
 
 void MoreHintsOverlay::createContent() {
     const int hintsLeft = storage->hintsLeft();
-    addText(hintsLeft == 0 ? "Out of hints" : "Hint status", titleFontSize);
+    enter(addText(hintsLeft == 0 ? "Out of hints" : "Hint status", titleFontSize));
     if (hintsLeft == 0)
         addFreeHintStatus();
     else if (hintsLeft > 0)
-        addText(fmt::format("Hints left: {}", hintsLeft), scaled(28));
+        enter(addText(fmt::format("Hints left: {}", hintsLeft), scaled(28)));
 
     addButton(fmt::format("Buy 5 hints for {} coins!", hintsPrice), {this, &MoreHintsOverlay::buyHints});
     addButton("Back", {this, &MoreHintsOverlay::playTransitionOut});
@@ -48,15 +49,15 @@ void MoreHintsOverlay::addFreeHintStatus() {
         return;
     const std::int64_t wait = *storage->hintAvailDate - Clock::current().date();
     if (wait > 0)
-        addText("One free hint awarded in:\n" + wholeMinutes(wait), paragraphTextSmallSize).x(-wid).ease(Ease::BackOut);
+        slideIn(addText("One free hint awarded in:\n" + wholeMinutes(wait), paragraphTextSmallSize), -wid);
     else
         addButton("Claim 1 free Hint", {this, &MoreHintsOverlay::claimFreeHint});
 }
 
-Tween MoreHintsOverlay::addText(const std::string& text, double size) {
+Node* MoreHintsOverlay::addText(const std::string& text, double size) {
     const auto label = utils::DrawUtils::createTitleLabel(contentLevel, margin, nextY, contentWid, text, size);
     moveBelow(label, 2 * vMargin);
-    return enter(label);
+    return label;
 }
 
 void MoreHintsOverlay::addButton(const std::string& label, Callback<> action) {

@@ -19,7 +19,7 @@ protected:
 
 private:
     void addFreeHintStatus();
-    Tween addText(const std::string& text, double size);
+    Node* addText(const std::string& text, double size);
     void addButton(const std::string& label, Callback<> action);
     void buyHints();
     void claimFreeHint();

@@ -23,6 +23,9 @@ constexpr double framesBetweenEntrances = Config::animStagger * 0.6;
 constexpr double entranceTurn = 1.5;
 constexpr double coinCaptionSize = 28;
 
+/// The open overlays that the back key returns to, the topmost last.
+auto& backKeyKeepers = perGame<std::vector<Weak<Overlay>>>();
+
 } // namespace
 
 Overlay::Overlay(double a_panelBGAlpha) : isWideDevice(rootInst->isWideDevice), animSpeed(Config::animSpeed) {
@@ -118,9 +121,17 @@ void Overlay::fadeOut(Callback<> afterwards, bool doFadeOut) {
         finish();
 }
 
+void Overlay::keepBackKey() {
+    backKeyKeepers.emplace_back(this);
+}
+
 void Overlay::onRemovedFromStage() {
     ScreenBase::onRemovedFromStage();
-    rootInst->onBackButtonPressed = nullptr;
+    std::erase_if(backKeyKeepers, [this](const Overlay* keeper) { return !keeper || keeper == this; });
+    if (backKeyKeepers.empty())
+        rootInst->onBackButtonPressed = nullptr;
+    else
+        rootInst->onBackButtonPressed = {backKeyKeepers.back().get(), &Overlay::close};
 }
 
 void Overlay::cleanUp() {

@@ -71,6 +71,8 @@ protected:
     /// Fades out, or with `doFadeOut` false does not, and then calls back. Asked again meanwhile, it fades on from
     /// where it is; only one callback ever runs. Inside the configurator it does nothing.
     void fadeOut(Callback<> afterwards, bool doFadeOut = true);
+    /// An overlay that leaves, such as an alert, frees the back key. After this call the key then returns to this one.
+    void keepBackKey();
 
     int margin = static_cast<int>(wid * 0.1);
     int halfMargin = margin / 2;

@@ -31,6 +31,7 @@ TokensGenericUnlock::TokensGenericUnlock(std::string unlockType, Purchase purcha
 
     enterGameScreen("TokenUnlock");
     hideCrossPromoAd();
+    keepBackKey();
     animateIn();
     trackScreenView("tokensUnlock_" + unlockType_);
 }

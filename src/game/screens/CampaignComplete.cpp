@@ -4,6 +4,7 @@
 #include "game/overlays/StoryOverlay.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/ui/Sparkler.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
@@ -22,10 +23,6 @@ constexpr double lightStep = 0.03;
 constexpr double dropDuration = 1;
 constexpr double dropStep = 0.02;
 constexpr double closeDelay = 2;
-
-int randomBelow(std::size_t count) {
-    return static_cast<int>(random() * static_cast<double>(count));
-}
 
 } // namespace
 
@@ -80,20 +77,13 @@ void CampaignComplete::showThanks() {
 
 void CampaignComplete::dropPicture() {
     if (pictures_.empty()) {
-        delayCall(closeDelay, {this, &CampaignComplete::close}).survivesStopAll();
+        delayCall(closeDelay, {this, [this] { loadPageByID("mainMenu"); }}).survivesStopAll();
         return;
     }
     const auto picture = pictures_.begin() + randomBelow(pictures_.size());
     scheduler().tweenTo(*picture, dropDuration).rotationX(2 * std::numbers::pi * random()).scale(0.5).alpha(0);
     pictures_.erase(picture);
     delayCall(dropStep, {this, &CampaignComplete::dropPicture}).survivesStopAll();
-}
-
-void CampaignComplete::close() {
-    removeChildren(true);
-    scheduler().remove(sparkler_);
-    removeFromParent();
-    loadPageByID("mainMenu");
 }
 
 } // namespace game::screens

@@ -20,7 +20,6 @@ private:
     void showThanks();
     /// Sends one picture of the wall flying, and goes on until none is left.
     void dropPicture();
-    void close();
 
     Ref<ui::Sparkler> sparkler_;
     std::vector<Ref<Sprite3D>> pictures_;

@@ -37,7 +37,6 @@ void ChoiceScreen::onAddedToStage() {
 void ChoiceScreen::cleanUp() {
     MenuScreen::cleanUp();
     stopAllTweens();
-    removeChildren(true);
 }
 
 std::vector<Tween> ChoiceScreen::createButtons() {

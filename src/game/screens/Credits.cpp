@@ -13,9 +13,7 @@ Credits::Credits() {
 }
 
 void Credits::createContent() {
-    const auto spacer = contentLevel->add<overlays::AdDummy>(wid, 2 * vMargin, 0);
-    spacer->setY(nextY);
-    moveBelow(spacer);
+    moveBelow(contentLevel->add<overlays::AdDummy>(wid, 2 * vMargin, 0));
     moveBelow(utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, config->creditsContent,
                                                 22 * scaleFactor));
 }

@@ -57,6 +57,8 @@ void Gallery3D::createLayers() {
                                               ui::GalleryBar::Actions{.previous = {this, [this] { pictureOut(true); }},
                                                                       .next = {this, [this] { pictureOut(false); }},
                                                                       .menu = {this, &Gallery3D::onMenuPressed}});
+    progressBar_ = overlayLayer_->add<ui::ProgressBar>(static_cast<int>(0.8 * wid), static_cast<int>(0.02 * hei));
+    progressBar_->setPosition(std::trunc(0.1 * wid), halfHei);
 }
 
 void Gallery3D::createSpecks() {
@@ -81,8 +83,8 @@ std::string Gallery3D::pictureName() const {
 }
 
 void Gallery3D::loadPicture() {
-    progressBar_ = overlayLayer_->add<ui::ProgressBar>(static_cast<int>(0.8 * wid), static_cast<int>(0.02 * hei));
-    progressBar_->setPosition(std::trunc(0.1 * wid), halfHei);
+    progressBar_->setRatio(0);
+    progressBar_->setVisible(true);
 
     assetsManager->enqueue(gameFolder / "backgrounds" / (pictureName() + ".jpg"));
     loading_ = assetsManager->loadQueue({this, [this](double ratio) { onLoadProgress(pictureProgress_, ratio); }});
@@ -99,7 +101,7 @@ void Gallery3D::onLoadProgress(double& part, double ratio) {
 }
 
 void Gallery3D::pictureIn() {
-    progressBar_->removeFromParent(true);
+    progressBar_->setVisible(false);
     showing_ = true;
     bar_->showIndex(index_);
 
@@ -155,10 +157,9 @@ void Gallery3D::releasePicture() {
 }
 
 void Gallery3D::cleanUp() {
-    MenuScreen::cleanUp();
     mapLoader_->stop3D();
     releasePicture();
-    removeChildren(true);
+    MenuScreen::cleanUp();
     endOwned();
 }
 

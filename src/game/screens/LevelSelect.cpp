@@ -37,11 +37,6 @@ LevelSelect::LevelSelect()
     trackScreenView("levelsSelect");
 }
 
-void LevelSelect::cleanUp() {
-    MenuScreen::cleanUp();
-    removeChildren(true);
-}
-
 void LevelSelect::createGrid(double top) {
     const ui::ThumbnailGrid::Layout layout{.count = rootInst->num_levels,
                                            .rows = rows,

@@ -14,9 +14,6 @@ public:
 
     LevelSelect();
 
-protected:
-    void cleanUp() override;
-
 private:
     void createGrid(double top);
     std::string_view stateOf(int level) const;

@@ -86,7 +86,6 @@ void MainMenu::onAddedToStage() {
 void MainMenu::cleanUp() {
     MenuScreen::cleanUp();
     stopAllTweens();
-    removeChildren(true);
 }
 
 void MainMenu::offerInterstitial() {
@@ -221,7 +220,9 @@ void MainMenu::offerGallery() {
 void MainMenu::openOptIn() {
     if (!torv)
         return;
-    const auto goOn = [this] { loadPageByID(storage->torvaleOptIn() && !torv->loggedIn ? "torvStartupFirst" : ownPageID); };
+    const auto goOn = [this] {
+        loadPageByID(storage->torvaleOptIn() && !torv->loggedIn ? "torvStartupFirst" : ownPageID);
+    };
     overlay_ = add<torv::OptIn>(Callback<>{this, goOn});
 }
 

@@ -84,6 +84,7 @@ void MenuScreen::attachTorvLoginPrompt() {
 void MenuScreen::cleanUp() {
     ScreenBase::cleanUp();
     anim.stop();
+    removeChildren(true);
     utils::Garbage::empty();
 }
 

@@ -27,6 +27,7 @@ protected:
     void offset3DTranformClip() override;
     /// Covers the screen with the partner's start screen, which leads on to the hub's current level.
     virtual void attachTorvLoginPrompt();
+    /// Disposes of the children, and of the textures that were drawn for them.
     void cleanUp() override;
     virtual void showCoinsInfo();
     void applyRotation() override;

@@ -60,11 +60,6 @@ Wallpapers::Wallpapers() : MenuScreen(4, 0.85) {
     trackScreenView("wallpapers");
 }
 
-void Wallpapers::cleanUp() {
-    MenuScreen::cleanUp();
-    removeChildren(true);
-}
-
 void Wallpapers::createGrid(double top) {
     const ui::ThumbnailGrid::Layout layout{.count = rootInst->num_levels,
                                            .rows = rows,

@@ -23,9 +23,6 @@ public:
 
     Wallpapers();
 
-protected:
-    void cleanUp() override;
-
 private:
     void createGrid(double top);
     void createButtons();

@@ -62,7 +62,8 @@ TextField* DailyReturnBonus::addFigure(const Rect& place, double size, Color col
 
 Rect DailyReturnBonus::onScreen(const Rect& place) const {
     const double scale = picture_->scale();
-    return {picture_->x() + place.x * scale, picture_->y() + place.y * scale, place.width * scale, place.height * scale};
+    return {picture_->x() + place.x * scale, picture_->y() + place.y * scale, place.width * scale,
+            place.height * scale};
 }
 
 void DailyReturnBonus::onPictureTapped() {
@@ -78,7 +79,6 @@ void DailyReturnBonus::cleanUp() {
     for (Counter* counter : {totalWinCounter, dailyWinCounter})
         if (counter)
             counter->clean();
-    removeChildren(true);
 }
 
 } // namespace game::torv

@@ -17,6 +17,7 @@ constexpr std::size_t shortestPassword = 5;
 
 Form::Form() {
     torvOverlay = true;
+    keepBackKey();
 }
 
 TextField* Form::addTitle(const std::string& text) {
@@ -28,13 +29,15 @@ TextField* Form::addTitle(const std::string& text) {
 }
 
 TextField* Form::addIntroduction(const std::string& text) {
-    const auto label = utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text, 20 * scaleFactor);
+    const auto label =
+        utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text, 20 * scaleFactor);
     moveBelow(label, halfMargin);
     return label;
 }
 
 Form::Field* Form::addField(const std::string& label, const std::string& id, double gap, bool passwordMode, int width) {
-    Field* field = fields_.emplace_back(contentLevel->add<Field>(width > 0 ? width : contentWid, label, id, passwordMode));
+    Field* field =
+        fields_.emplace_back(contentLevel->add<Field>(width > 0 ? width : contentWid, label, id, passwordMode));
     field->setPosition(margin, nextY);
     moveBelow(field, gap);
     return field;

@@ -29,6 +29,7 @@ constexpr int blinksOfALoss = 5;
 } // namespace
 
 GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::minBet * TorvWrapper::betMultiplier) {
+    keepBackKey();
     addRows();
     addSlotLayer(betValue_->y() + 1.2 * scaled(rowHeight));
     addSliderLayer(betValue_->y() + 2 * scaled(rowHeight));
@@ -53,7 +54,8 @@ void GameOverTorv::addRows() {
 
     betCounter_ = make<Counter>(betValue_.get(), counterSpeed, false);
     bankCounter_ = make<Counter>(bank, counterSpeed, false, Counter::Completion{betCounter_.get(), &Counter::start});
-    ticketsCounter_ = make<Counter>(tickets, counterSpeed, false, Counter::Completion{bankCounter_.get(), &Counter::start});
+    ticketsCounter_ =
+        make<Counter>(tickets, counterSpeed, false, Counter::Completion{bankCounter_.get(), &Counter::start});
 }
 
 TextField* GameOverTorv::addRow(double y, const std::string& label, const std::string& value, double valueSize) {
@@ -85,8 +87,9 @@ void GameOverTorv::addSlotLayer(double top) {
 void GameOverTorv::addSliderLayer(double top) {
     sliderLayer_ = add<Sprite>();
     sliderLayer_->setPosition(margin, top);
-    slider_ = sliderLayer_->add<ui::slider::Slider>(contentWid, scaled(rowHeight), TorvWrapper::minBet,
-                                                    TorvWrapper::maxBet, Callback<double>{this, &GameOverTorv::onSlider});
+    slider_ =
+        sliderLayer_->add<ui::slider::Slider>(contentWid, scaled(rowHeight), TorvWrapper::minBet, TorvWrapper::maxBet,
+                                              Callback<double>{this, &GameOverTorv::onSlider});
     const char* advice = TorvWrapper::betsAvailable == 0
                              ? "No tickets found! \nCollect golden tickets in the game to be able to bet!"
                              : "Drag the golden coin to increase your bet amount";
@@ -102,7 +105,8 @@ void GameOverTorv::addButtons(double highestTop) {
     Rect box(0, std::max(highestTop, hei - frameBorderHei - height - sliderLayer_->y()), contentWid, height);
     if (hasTickets && storage->alreadyBet()) {
         box.width = contentWid / 2.0 - 0.2 * margin;
-        look::addButton(sliderLayer_, box, "Bet later", {this, &GameOverTorv::betLater}, look::Presses::One)->setAlpha(0.75);
+        look::addButton(sliderLayer_, box, "Bet later", {this, &GameOverTorv::betLater}, look::Presses::One)
+            ->setAlpha(0.75);
         box.x = contentWid / 2.0 + 0.1 * margin;
     }
     betButton_ = look::addButton(sliderLayer_, box, hasTickets ? "Bet!" : "Continue", {this, &GameOverTorv::bet});
@@ -135,8 +139,8 @@ void GameOverTorv::bet() {
 }
 
 void GameOverTorv::betLater() {
-    trackEvent("torvale", "betLater_betPage");
     leaveWithAds();
+    trackEvent("torvale", "betLater_betPage");
 }
 
 void GameOverTorv::showMachine(bool shown, double sliderSeconds) {

@@ -84,23 +84,29 @@ void addNight(Sprite* container, double top) {
     container->addChild(night);
 }
 
-double addBannerPage(Sprite* container) {
+double addWelcomePage(Sprite* container, double margin, const std::string& heading, const std::string& text,
+                      double textSize) {
     const auto banner = addCentredPicture(container, "qz_slots_header", Engine::inst->wid);
     const auto line = addCentredPicture(container, "torvHeadLine", Engine::inst->wid, banner->height());
     line->setScaleY(Engine::SCALE);
     line->setSmoothing(Smoothing::None);
     const double bottom = line->bounds().bottom();
     addNight(container, bottom);
-    return bottom;
+
+    const Rect above = addParagraph(container, margin, bottom + margin, heading, goldenTitle(42))->bounds();
+    const auto label =
+        DrawUtils::createSmalLabel(container, margin, above.bottom(), above.width, text, textSize * Engine::SCALE);
+    label->setColor(Config::goldenTextColor);
+    return label->bounds().bottom();
 }
 
 Ref<ui::MenuButton> addButton(Sprite* container, const Rect& box, std::string label,
                               Callback<const std::string&> onPressed, Presses presses, double labelSize) {
     if (labelSize == 0)
         labelSize = std::min(usualLabelSize * Engine::SCALE, largestLabelShare * box.height);
-    auto button = container->add<ui::MenuButton>(static_cast<int>(box.width), static_cast<int>(box.height),
-                                                 std::move(label), labelSize,
-                                                 std::move(onPressed), false, presses == Presses::One, true);
+    auto button =
+        container->add<ui::MenuButton>(static_cast<int>(box.width), static_cast<int>(box.height), std::move(label),
+                                       labelSize, std::move(onPressed), false, presses == Presses::One, true);
     button->setPosition(std::trunc(box.x), std::trunc(box.y));
     return button;
 }

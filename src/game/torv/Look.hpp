@@ -29,8 +29,9 @@ Ref<Image> addCentredPicture(Sprite* container, const std::string& texture, doub
 
 /// The night-blue ground, from `top` to the bottom of the screen.
 void addNight(Sprite* container, double top = 0);
-/// The product's banner over the night. Gives the banner's lower edge.
-double addBannerPage(Sprite* container);
+/// The product's banner over the night, and below it a golden heading and text. Gives the text's lower edge.
+double addWelcomePage(Sprite* container, double margin, const std::string& heading, const std::string& text,
+                      double textSize);
 
 enum class Presses { Many, One };
 /// A `labelSize` is in screen pixels; 0 gives the usual one, or less in a flat button.
@@ -38,9 +39,10 @@ Ref<ui::MenuButton> addButton(Sprite* container, const Rect& box, std::string la
                               Callback<const std::string&> onPressed, Presses presses = Presses::Many,
                               double labelSize = 0);
 /// The large button with the product's icon, a heading and a smaller line.
-Ref<Node> addProductButton(Sprite* container, double x, double y, Callback<> onPressed,
-                           const std::string& label = "<h3>Download App</h3><span class='smaller'>Glimmora Free Slots</span>",
-                           const std::string& buttonType = "torv_download_small");
+Ref<Node>
+addProductButton(Sprite* container, double x, double y, Callback<> onPressed,
+                 const std::string& label = "<h3>Download App</h3><span class='smaller'>Glimmora Free Slots</span>",
+                 const std::string& buttonType = "torv_download_small");
 
 /// Sparkles that come up over a picture after a second. They end with the picture's container.
 void addSparkles(Node* picture);

@@ -25,9 +25,7 @@ OptIn::OptIn(Callback<> onClosedCallback) : Dialog(std::move(onClosedCallback)) 
 }
 
 void OptIn::createContent() {
-    const auto spacer = contentLevel->add<overlays::AdDummy>(wid, scaled(bannerRoom));
-    spacer->setAlpha(0);
-    moveBelow(spacer);
+    moveBelow(contentLevel->add<overlays::AdDummy>(wid, scaled(bannerRoom), 0));
     moveBelow(look::addLine(contentLevel, margin, nextY, "Welcome ", look::title(34), 1.2));
     moveBelow(look::addParagraph(contentLevel, margin, nextY, explanation, look::body(16)), 0.4 * margin);
     moveBelow(look::addProductButton(contentLevel, margin, nextY, {this, [this] { choose(true); }},

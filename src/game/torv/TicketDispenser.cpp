@@ -6,6 +6,7 @@
 #include "game/torv/TicketParticles.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/Chance.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/display/Stage.hpp"
@@ -25,10 +26,6 @@ constexpr double shrinkSeconds = 0.8;
 constexpr int smallBurst = 3;
 constexpr int largeBurst = 40;
 
-double between(double least, double most) {
-    return least + random() * (most - least);
-}
-
 } // namespace
 
 TicketDispenser::TicketDispenser(double a_bgWid, double a_bgHei, const Rect& /*a_game_ui*/, bool a_isDisabled,
@@ -42,10 +39,10 @@ TicketDispenser::TicketDispenser(double a_bgWid, double a_bgHei, const Rect& /*a
 
 std::vector<int> TicketDispenser::chooseDueFinds() {
     constexpr int shuffles = 50;
-    const int count = 6 + static_cast<int>(random() * -4);
+    const int count = 6 - randomBelow(4);
     std::vector<int> finds{1, 2, 3, 4, 5, 6, 7, 8};
     for (int shuffle = 0; shuffle < shuffles; ++shuffle) {
-        const auto taken = finds.begin() + static_cast<int>(random() * finds.size());
+        const auto taken = finds.begin() + randomBelow(finds.size());
         std::rotate(taken, taken + 1, finds.end());
     }
     return {finds.end() - count, finds.end()};
@@ -53,8 +50,7 @@ std::vector<int> TicketDispenser::chooseDueFinds() {
 
 void TicketDispenser::start() {
     resume();
-    if (!disabled_)
-        dueFinds_ = chooseDueFinds();
+    dueFinds_ = chooseDueFinds();
     log("ticketsToDispense", dueFinds_.size());
 
     const Point middle{ownWidth / 2, sceneHeight_ / 2};
@@ -82,8 +78,8 @@ void TicketDispenser::resume() {
 }
 
 void TicketDispenser::itemGuessed() {
-    if (std::ranges::count(dueFinds_, ++finds_) > 0 && !waiting_.active())
-        waiting_ = clock_.delayCall(between(1, 5), {this, &TicketDispenser::showTicket});
+    if (!disabled_ && std::ranges::count(dueFinds_, ++finds_) > 0 && !waiting_.active())
+        waiting_ = clock_.delayCall(randomBetween(1, 5), {this, &TicketDispenser::showTicket});
 }
 
 void TicketDispenser::showTicket() {
@@ -93,18 +89,21 @@ void TicketDispenser::showTicket() {
     catchable_ = true;
     placeTicket();
     ticket_->setVisible(true);
-    clock_.tweenTo(ticket_, fadeInSeconds).alpha(0.8).ease(Ease::CubicIn).onComplete({this, &TicketDispenser::onTicketShown});
+    clock_.tweenTo(ticket_, fadeInSeconds)
+        .alpha(0.8)
+        .ease(Ease::CubicIn)
+        .onComplete({this, &TicketDispenser::onTicketShown});
 }
 
 void TicketDispenser::placeTicket() {
     const Point margin{2 * Ticket::pictureWidth, 2 * ticket_->pictureHeight()};
     ticket_->setScale(1);
-    ticket_->setX(between(margin.x, ownWidth - margin.x));
-    ticket_->setY(between(margin.y, sceneHeight_ - margin.y));
-    ticket_->setRotationY(between(-0.5, 0.5));
+    ticket_->setX(randomBetween(margin.x, ownWidth - margin.x));
+    ticket_->setY(randomBetween(margin.y, sceneHeight_ - margin.y));
+    ticket_->setRotationY(randomBetween(-0.5, 0.5));
     if (tutorialSeen_) {
-        ticket_->setRotationX(between(-0.5, 0.5));
-        ticket_->setRotation(between(-1, 1));
+        ticket_->setRotationX(randomBetween(-0.5, 0.5));
+        ticket_->setRotation(randomBetween(-1, 1));
     }
 }
 
@@ -122,7 +121,10 @@ void TicketDispenser::onTicketShown() {
 void TicketDispenser::onTicketMissed() {
     log("TORVALE_TicketMissed");
     Root::inst->platform->trackEvent("torvale", "ticketMissed", -1);
-    clock_.tweenTo(ticket_, fadeOutSeconds).alpha(0).ease(Ease::CubicIn).onComplete({this, &TicketDispenser::putTicketAway});
+    clock_.tweenTo(ticket_, fadeOutSeconds)
+        .alpha(0)
+        .ease(Ease::CubicIn)
+        .onComplete({this, &TicketDispenser::putTicketAway});
 }
 
 /// Hidden, it lets touches through to the scene.

@@ -18,19 +18,15 @@ void TicketFoundOverlay::createContent() {
     look::addSparkles(ticket);
     moveBelow(ticket, vMargin);
 
-    const auto text = utils::DrawUtils::createSmalLabel(
-        contentLevel, margin, nextY, contentWid,
-        "You found a golden ticket! Each ticket gives you an opportunity to bet and win Glimmora Coins after you finish "
-        "the level!",
-        22 * scaleFactor);
+    const auto text = utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid,
+                                                        "You found a golden ticket! Each ticket gives you an "
+                                                        "opportunity to bet and win Glimmora Coins after you finish "
+                                                        "the level!",
+                                                        22 * scaleFactor);
     enter(text, 2 * animSpeed);
     moveBelow(text, vMargin);
 
-    const int width = contentWid / 2;
-    contentLevel
-        ->add<ui::MenuButton>(width, scaled(60), "Continue", buttonLabelSize,
-                              Callback<const std::string&>{this, &TicketFoundOverlay::playTransitionOut}, false, true)
-        ->setPosition((wid - width) / 2, nextY);
+    addLeaveButton("Continue");
 }
 
 } // namespace game::torv

@@ -1,6 +1,7 @@
 #include "game/torv/TicketParticles.hpp"
 
 #include "game/Engine.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
@@ -19,8 +20,7 @@ constexpr int glowFrames = 3;
 TicketParticles::TicketParticles(Point home)
     : star_(Engine::inst->assets->getTexture("star_particle")), spark_(Engine::inst->assets->getTexture("particle")) {
     for (int index = 0; index < poolSize; ++index) {
-        const double angle = random() * 2 * std::numbers::pi;
-        const Particle& particle = pool_.emplace_back(Particle{add<Image>(star_), {std::cos(angle), std::sin(angle)}});
+        const Particle& particle = pool_.emplace_back(Particle{add<Image>(star_), randomStep(1)});
         particle.image->alignPivot();
         particle.image->setPosition(home);
         particle.image->setVisible(false);
@@ -36,14 +36,14 @@ void TicketParticles::burst(Point from, int count) {
 
 void TicketParticles::launch(Particle& particle, Point from) const {
     particle.speed = random() * greatestSpeed;
-    particle.life = 0.3 + 0.4 * random();
+    particle.life = randomBetween(0.3, 0.7);
     particle.ready = false;
 
     Image& image = *particle.image;
     image.setTexture(star_);
     image.setPosition(from + particle.direction * startRadius);
-    image.setScale((5 + 15 * random()) / image.localBounds().width);
-    image.setColor(0xFFFF00 + static_cast<Color>(255 * random()));
+    image.setScale(randomBetween(5, 20) / image.localBounds().width);
+    image.setColor(0xFFFF00 + randomBelow(0xFF));
     image.setAlpha(1);
     image.setVisible(true);
 }
@@ -72,7 +72,7 @@ void TicketParticles::advance(Particle& particle, double seconds) const {
         image.setTexture(spark_);
         image.setColor(0xFFFFFF);
         image.setAlpha(1);
-        image.setScale(image.scale() * (1 + random()));
+        image.setScale(image.scale() * randomBetween(1, 2));
         return;
     }
     particle.speed -= braking * seconds;

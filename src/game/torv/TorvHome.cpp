@@ -15,27 +15,20 @@ namespace {
 constexpr const char* eventName = "torvale_home";
 constexpr const char* guestLead = "Convert your guest to regular account";
 constexpr const char* userLead = "Download the Glimmora Free Slots app";
-constexpr const char* promise = " and you can play all sorts of games in Glimmora like Slots, Bingo, Blackjack and much "
-                                "more. Customize your avatar, manage your charms and gems, and chat to your friends...";
+constexpr const char* promise =
+    " and you can play all sorts of games in Glimmora like Slots, Bingo, Blackjack and much "
+    "more. Customize your avatar, manage your charms and gems, and chat to your friends...";
 
 } // namespace
 
 void TorvHome::onAddedToStage() {
-    const auto download = look::addProductButton(this, margin, addWelcome() + margin, {this, &TorvHome::downloadApp},
-                                                 "<h3>Download App</h3><p>Glimmora Free Slots</p>",
-                                                 Config::BTN_TYPE_TORV_DOWNLOAD);
+    const std::string lead = storage->loggedInAsGuest() ? guestLead : userLead;
+    const double top = look::addWelcomePage(this, margin, "Welcome to Glimmora!", lead + promise, 19) + margin;
+    const auto download =
+        look::addProductButton(this, margin, top, {this, &TorvHome::downloadApp},
+                               "<h3>Download App</h3><p>Glimmora Free Slots</p>", Config::BTN_TYPE_TORV_DOWNLOAD);
     addTextButtons(download->bounds().bottom() + margin / 2);
     trackScreenView(eventName);
-}
-
-double TorvHome::addWelcome() {
-    const double top = look::addBannerPage(this) + margin;
-    const auto title = look::addParagraph(this, margin, top, "Welcome to Glimmora!", look::goldenTitle(42));
-    const std::string lead = storage->loggedInAsGuest() ? guestLead : userLead;
-    const auto text = utils::DrawUtils::createSmalLabel(this, margin, title->bounds().bottom(), contentWid,
-                                                        lead + promise, 19 * scaleFactor);
-    text->setColor(Config::goldenTextColor);
-    return text->bounds().bottom();
 }
 
 void TorvHome::addTextButtons(double top) {
@@ -81,11 +74,6 @@ void TorvHome::onLoggedIn() {
 void TorvHome::loadMainMenu() {
     trackEvent(eventName, "loadMainMenu");
     loadPageByID("mainMenu");
-}
-
-void TorvHome::cleanUp() {
-    MenuScreen::cleanUp();
-    removeChildren(true);
 }
 
 } // namespace game::torv

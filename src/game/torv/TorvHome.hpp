@@ -8,10 +8,7 @@ namespace game::torv {
 class TorvHome : public screens::MenuScreen {
 private:
     void onAddedToStage() override;
-    void cleanUp() override;
 
-    /// Gives the lower edge of the text.
-    double addWelcome();
     void addTextButtons(double top);
 
     void downloadApp();

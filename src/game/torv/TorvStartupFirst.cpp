@@ -15,8 +15,9 @@
 namespace game::torv {
 namespace {
 
-constexpr const char* welcome = "Welcome to our Glimmora Hidden Object game. In addition to our usual fun gameplay, you "
-                                "can also find hidden golden tickets and use them to bet and win Glimmora Coins!";
+constexpr const char* welcome =
+    "Welcome to our Glimmora Hidden Object game. In addition to our usual fun gameplay, you "
+    "can also find hidden golden tickets and use them to bet and win Glimmora Coins!";
 
 replies::Account randomGuestAccount() {
     constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -64,19 +65,10 @@ TorvStartupFirst::TorvStartupFirst(bool loadedAtStart) : logSuffix_(loadedAtStar
 }
 
 void TorvStartupFirst::onAddedToStage() {
-    addButtons(addWelcome() + margin);
+    addButtons(look::addWelcomePage(this, margin, "Welcome!", welcome, 18) + margin);
     log("TORVALE_LoginPlayAsGuestScreen" + logSuffix_);
     trackScreenView("torvale_Startup");
     addCloseButton({this, &TorvStartupFirst::optOut});
-}
-
-double TorvStartupFirst::addWelcome() {
-    const double top = look::addBannerPage(this) + margin;
-    const auto title = look::addParagraph(this, margin, top, "Welcome!", look::goldenTitle(42));
-    const auto text =
-        utils::DrawUtils::createSmalLabel(this, margin, title->bounds().bottom(), contentWid, welcome, 18 * scaleFactor);
-    text->setColor(Config::goldenTextColor);
-    return text->bounds().bottom();
 }
 
 void TorvStartupFirst::addButtons(double top) {
@@ -88,7 +80,8 @@ void TorvStartupFirst::addButtons(double top) {
     label->setY(box.bottom() + gap);
 
     box.y = label->bounds().bottom() + gap;
-    for (const auto& [gender, text] : {std::pair{"male", "Play as Guest (Male)"}, {"female", "Play as Guest (Female)"}}) {
+    for (const auto& [gender, text] :
+         {std::pair{"male", "Play as Guest (Male)"}, {"female", "Play as Guest (Female)"}}) {
         const auto button = look::addButton(this, box, text, {this, &TorvStartupFirst::playAsGuest});
         button->id = gender;
         button->setAlpha(0.85);
@@ -136,11 +129,6 @@ void TorvStartupFirst::registerGuest(const std::string& gender) {
                                 {torv, onRegistered}, {torv, &onGuestRefused});
     log(logPrefix + "_clicked_" + logSuffix_);
     rootInst->showSpinner("Registering guest account\nPlease wait");
-}
-
-void TorvStartupFirst::cleanUp() {
-    MenuScreen::cleanUp();
-    removeChildren(true);
 }
 
 } // namespace game::torv

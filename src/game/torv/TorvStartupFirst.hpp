@@ -18,10 +18,7 @@ public:
 private:
     void onAddedToStage() override;
     void onDisconnected() override { loadSuccesScreen(); }
-    void cleanUp() override;
 
-    /// Gives the lower edge of the text.
-    double addWelcome();
     void addButtons(double top);
 
     void optOut();

@@ -1,6 +1,7 @@
 #include "game/ui/CoinExplosion.hpp"
 
 #include "game/ui/SpinningCoin.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
 namespace game::ui {
@@ -24,8 +25,8 @@ CoinExplosion::CoinExplosion(double x, double y, int count, double scale) {
         coin->setRotation(random() * fullTurn);
 
         const double direction = i * fullTurn / count;
-        const double speed = 150 + 250 * random();
-        const double timeToLive = 0.3 + 0.7 * random();
+        const double speed = randomBetween(150, 400);
+        const double timeToLive = randomBetween(0.3, 1);
         pieces_.push_back({coin, Point{std::cos(direction), std::sin(direction)} * speed, timeToLive});
     }
     scheduler().add(this).survivesStopAll();

@@ -1,5 +1,6 @@
 #include "game/ui/FlyingCoin.hpp"
 
+#include "game/utils/Chance.hpp"
 #include "runtime/motion/Tween.hpp"
 
 namespace game::ui {
@@ -15,16 +16,19 @@ constexpr double radiansTurned = 10;
 } // namespace
 
 FlyingCoin::FlyingCoin(Point target, Callback<int> onArrival) : target_(target), onArrival_(std::move(onArrival)) {
-    setFps(25 + 15 * random());
+    setFps(randomBetween(25, 40));
 }
 
 void FlyingCoin::begin() {
     const double down = target_.y < y() ? -1 : 1;
-    const double leaving = std::lerp(leastSwing, mostSwing, random());
-    const double arriving = std::lerp(leastSwing, mostSwing, random());
+    const double leaving = randomBetween(leastSwing, mostSwing);
+    const double arriving = randomBetween(leastSwing, mostSwing);
     curve_ = {position(), position() + Point{sideSwing, down * leaving}, target_ - Point{0, down * arriving}, target_};
 
-    tweenTo(this, 0.9 + 0.1 * random()).value(0, 1, {this, &FlyingCoin::setTime}).ease(Ease::CubicIn).survivesStopAll();
+    tweenTo(this, randomBetween(0.9, 1))
+        .value(0, 1, {this, &FlyingCoin::setTime})
+        .ease(Ease::CubicIn)
+        .survivesStopAll();
     setMode(MODE_SPINNING);
 }
 

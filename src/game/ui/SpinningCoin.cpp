@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/ui/CoinLook.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
@@ -35,7 +36,7 @@ void SpinningCoin::setMode(const std::string& mode) {
 }
 
 void SpinningCoin::gotoRandomFrame() {
-    setCurrentFrame(static_cast<int>(random() * numFrames()));
+    setCurrentFrame(randomBelow(numFrames()));
 }
 
 void SpinningCoin::advanceTime(double seconds) {
@@ -56,10 +57,10 @@ void SpinningCoin::spin() {
 
 void SpinningCoin::awaitNextSpin() {
     rest();
-    nextSpin_ = delayCall(1 + 3 * random(), {this, [this] {
-                                                 setCurrentFrame(restFrame + 1);
-                                                 spin();
-                                             }});
+    nextSpin_ = delayCall(randomBetween(1, 4), {this, [this] {
+                                                    setCurrentFrame(restFrame + 1);
+                                                    spin();
+                                                }});
 }
 
 } // namespace game::ui

@@ -1,6 +1,7 @@
 #include "game/ui/StarParticle.hpp"
 
 #include "game/Engine.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
 namespace game::ui {
@@ -26,13 +27,15 @@ void StarParticle::setEnabled(bool enabled) {
     if (!enabled)
         return;
 
-    _ttl = 0.5 + 1.5 * random();
-    setColor(0xFFFF80 + static_cast<Color>(128 * random()));
-    setPosition((std::trunc(4 * random() - 1) - 1) * fountainDistance * Engine::SCALE, 0);
-    setScale((0.8 * random() + 0.2) * Engine::SCALE);
-    speed_.y = (-10 - 800 * random()) * Engine::SCALE;
-    speed_.x = (100 * random() - 50) * Engine::SCALE;
-    rotationSpeed_ = 20 * random() - 10;
+    _ttl = randomBetween(0.5, 2);
+    setColor(0xFFFF80 + randomBelow(0x80));
+    // The left fountain has twice the sparks of each of the others.
+    constexpr int fountains[] = {-1, -1, 0, 1};
+    setPosition(fountains[randomBelow(std::size(fountains))] * fountainDistance * Engine::SCALE, 0);
+    setScale(randomBetween(0.2, 1) * Engine::SCALE);
+    speed_.y = -randomBetween(10, 810) * Engine::SCALE;
+    speed_.x = randomBetween(-50, 50) * Engine::SCALE;
+    rotationSpeed_ = randomBetween(-10, 10);
     burning_ = false;
 }
 

@@ -92,10 +92,13 @@ TEST_F(Pairs, ArcadeLevelsGrowAndPayAndTheLastOffersNoNext) {
     EXPECT_FALSE(logged("3rdPartyAdpairsRoundEnd"));
     EXPECT_FALSE(showsText("Change difficulty"));
 
+    const Weak<Texture> firstScene = Root::assets->getTexture("bg0");
     press("Next Level");
     awaitDeal();
+    game().wait(0.1);
     EXPECT_EQ(cards().size(), 8u);
     EXPECT_TRUE(game().shows({.texture = "bg1"}));
+    EXPECT_FALSE(firstScene) << "a level that is over is kept in memory";
     win();
     EXPECT_TRUE(showsText("Score: 20\nYour Best Score: 20"));
     EXPECT_TRUE(logged("3rdPartyAdpairsRoundEnd"));

@@ -182,6 +182,22 @@ TEST_F(UnlockOffer, WithoutLevelLocksTheLevelOpensUnseen) {
     EXPECT_EQ(calls, "");
 }
 
+TEST_F(UnlockOffer, TheBackKeyClosesANoticeThenItsOfferThenTheShopBeneath) {
+    startWith(0);
+    utils::LocalStorage::inst->recordLoterryAvailableDate();
+    Root::inst->currentScreen->add<MoreHintsOverlay>(nullptr);
+    game().tapOn({.text = "Buy 5 hints for 50 coins!"});
+    game().tapOn({.text = "Daily Reward", .within = "TokensGenericUnlock"});
+    for (const char* topmost : {"LotteryUnavailable", "TokensGenericUnlock", "MoreHintsOverlay"}) {
+        ASSERT_TRUE(game().shows({.className = topmost})) << topmost;
+        game().back();
+        game().wait(1);
+        EXPECT_FALSE(game().shows({.className = topmost})) << topmost;
+    }
+    game().back();
+    EXPECT_TRUE(game().shows({.className = "QuitConfirmationOverlay"}));
+}
+
 TEST_F(UnlockOffer, TheHintsShopCountsDownToAFreeHintAndSellsFive) {
     startWith(60);
     auto* storage = utils::LocalStorage::inst;

@@ -6,6 +6,7 @@
 #include "game/minigames/match3/RoundOverPopUp.hpp"
 #include "game/ui/CoinCounter.hpp"
 #include "game/ui/ShadowTextField.hpp"
+#include "game/utils/Chance.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Lifecycle.hpp"
@@ -30,7 +31,7 @@ Match3Game::~Match3Game() = default;
 
 void Match3Game::onAddedToStage() {
     rootInst->clearBG();
-    _bgLevelIndex = static_cast<int>(random() * rootInst->num_levels);
+    _bgLevelIndex = randomBelow(rootInst->num_levels);
     addTitleAndCloseButton(this, "Match 3");
     const double inset = std::trunc(wid * 0.008);
     useCoins ? addCoinCounter({inset, inset}) : addScore({inset, inset});
@@ -134,7 +135,6 @@ void Match3Game::cleanUp() {
         Lifecycle::current().setFrameRate(*_oldFrameRate);
     MiniGameScreen::cleanUp();
     assetsManager->removeTextureAtlas("match3_atlas");
-    removeChild(playfield, true);
 }
 
 } // namespace game::minigames::match3

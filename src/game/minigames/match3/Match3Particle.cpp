@@ -1,6 +1,6 @@
 #include "game/minigames/match3/Match3Particle.hpp"
 
-#include "game/minigames/match3/Chance.hpp"
+#include "game/utils/Chance.hpp"
 
 namespace game::minigames::match3 {
 namespace {

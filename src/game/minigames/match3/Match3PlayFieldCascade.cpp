@@ -1,8 +1,8 @@
-#include "game/minigames/match3/Chance.hpp"
 #include "game/minigames/match3/Match3Game.hpp"
 #include "game/minigames/match3/Match3PlayField.hpp"
 #include "game/minigames/match3/Match3PlayFieldPiece.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/core/Diagnostics.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 

@@ -1,13 +1,13 @@
 #include "game/minigames/match3/Match3PlayFieldPiece.hpp"
 
 #include "game/Root.hpp"
-#include "game/minigames/match3/Chance.hpp"
 #include "game/minigames/match3/Match3Game.hpp"
 #include "game/minigames/match3/Match3Particles.hpp"
 #include "game/minigames/match3/Match3PlayField.hpp"
 #include "game/minigames/match3/OrdinalLabel.hpp"
 #include "game/ui/CoinLook.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
 namespace game::minigames::match3 {

@@ -42,6 +42,8 @@ void PairsGame::addProgressBar() {
 }
 
 void PairsGame::loadLevel() {
+    // No level is returned to. What still shows of the last one lives on until it is replaced.
+    LevelsLoader::unloadAllLevelAssets();
     progressBar_->setRatio(0);
     levelsLoader.loadLevelAssets(currentLevel, {this, &PairsGame::onProgress});
 }

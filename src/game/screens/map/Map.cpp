@@ -200,7 +200,6 @@ void Map::cleanUp() {
     if (sheet_)
         storedPos = sheet_->pivot();
     dragger_.reset();
-    removeChildren(true);
     MenuScreen::cleanUp();
 }
 

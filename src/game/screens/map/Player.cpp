@@ -5,6 +5,7 @@
 #include "game/screens/map/MapTextures.hpp"
 #include "game/ui/Avatar.hpp"
 #include "game/ui/listenForPresses.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
 
@@ -72,12 +73,12 @@ void Player::moveToFinalPlace(bool force) {
 
 void Player::awaitFidget() {
     nextFidget_.cancel();
-    nextFidget_ = delayCall(2 + random() * 8, {this, &Player::fidget}).survivesStopAll();
+    nextFidget_ = delayCall(randomBetween(2, 10), {this, &Player::fidget}).survivesStopAll();
 }
 
 void Player::fidget() {
     picture_->setRotation(0);
-    switch (static_cast<int>(random() * 3)) {
+    switch (randomBelow(3)) {
     case 0:
         tweenTo(picture_, 0.5).rotation(2 * std::numbers::pi).survivesStopAll();
         hop(40, 0.25, 1);
@@ -95,13 +96,18 @@ void Player::fidget() {
 }
 
 void Player::hop(double height, double secondsPerLeg, int hops) {
-    tweenTo(picture_, secondsPerLeg).y(picture_->y() - height).ease(Ease::CubicOut).yoyo(2 * hops - 1).survivesStopAll();
+    tweenTo(picture_, secondsPerLeg)
+        .y(picture_->y() - height)
+        .ease(Ease::CubicOut)
+        .yoyo(2 * hops - 1)
+        .survivesStopAll();
 }
 
 void Player::updateAvatar() {
     picture_->setScaleX(pictureScale_);
     tweenTo(picture_, 0.2).scaleX(0).yoyo().survivesStopAll();
-    delayCall(0.1, {this, [this] { picture_->setTexture(Root::assets->getTexture(chosenPicture())); }}).survivesStopAll();
+    delayCall(0.1, {this, [this] { picture_->setTexture(Root::assets->getTexture(chosenPicture())); }})
+        .survivesStopAll();
 }
 
 } // namespace game::screens::map

@@ -1,5 +1,7 @@
 #include "game/ui/slotmachine/SlotMachine.hpp"
 
+#include "game/utils/ArrayUtils.hpp"
+
 namespace game::ui::slotmachine {
 
 SlotMachine::SlotMachine(const Rect& a_contRect, Callback<> a_spinFinishedCallback, double a_height)
@@ -18,10 +20,8 @@ SlotMachine::Result SlotMachine::loseResult() {
     std::vector<std::string> bag;
     for (const char* symbol : symbols)
         bag.insert(bag.end(), 2, symbol);
-    Result result;
-    for (std::string& symbol : result)
-        symbol = takeAtRandom(bag);
-    return result;
+    bag = utils::ArrayUtils::randomize(std::move(bag));
+    return {bag[0], bag[1], bag[2]};
 }
 
 } // namespace game::ui::slotmachine

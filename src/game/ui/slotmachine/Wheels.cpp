@@ -2,6 +2,7 @@
 
 #include "game/ui/SoundManager.hpp"
 #include "game/ui/slotmachine/SlotImageUtils.hpp"
+#include "game/utils/ArrayUtils.hpp"
 
 #include <algorithm>
 
@@ -46,22 +47,14 @@ void Wheels::addReels(std::span<const char* const> symbols) {
     double x = -(_slotImageSize + _spaceBetweenWheels);
     for (const Reel& reel : reels) {
         Wheel* wheel = _wheels.emplace_back(make<Wheel>(_slotImageSize, middleIndex, reel.direction));
-        std::vector<std::string> bag(symbols.begin(), symbols.end());
-        for (int index = 0; !bag.empty(); ++index) {
-            const std::string name = takeAtRandom(bag);
-            const auto symbol = SlotImageUtils::createCenterAddImage(name, layer, x, (index - middleIndex) * _slotImageSize);
+        int row = -middleIndex;
+        for (const char* name : utils::ArrayUtils::randomize(std::vector(symbols.begin(), symbols.end()))) {
+            const auto symbol = SlotImageUtils::createCenterAddImage(name, layer, x, row++ * _slotImageSize);
             symbol->setSize(_slotImageSize, _slotImageSize);
             wheel->push(symbol, name);
         }
         x += _slotImageSize + _spaceBetweenWheels;
     }
-}
-
-std::string Wheels::takeAtRandom(std::vector<std::string>& bag) {
-    const auto drawn = bag.begin() + static_cast<int>(random() * bag.size());
-    std::string name = std::move(*drawn);
-    bag.erase(drawn);
-    return name;
 }
 
 /// `side` is 1 for the top of the window and -1 for the bottom.

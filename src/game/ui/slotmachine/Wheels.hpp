@@ -36,9 +36,6 @@ public:
 
     void dispose() override;
 
-protected:
-    static std::string takeAtRandom(std::vector<std::string>& bag);
-
 private:
     void addReels(std::span<const char* const> symbols);
     void addShade(double side);

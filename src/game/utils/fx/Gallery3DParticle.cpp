@@ -1,6 +1,7 @@
 #include "game/utils/fx/Gallery3DParticle.hpp"
 
 #include "game/Engine.hpp"
+#include "game/utils/Chance.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
 namespace game::utils::fx {
@@ -25,10 +26,9 @@ Gallery3DParticle::Gallery3DParticle() : Image(Engine::inst->assets->getTexture(
 
 void Gallery3DParticle::respawn() {
     phase_ = 0;
-    depth_ = std::lerp(-greatestDepth, greatestDepth, random());
-    phaseSpeed_ = 0.1 + 0.5 * random();
-    const double direction = random() * 2 * pi;
-    velocity_ = Point{std::cos(direction), std::sin(direction)} * (random() * greatestSpeed);
+    depth_ = randomBetween(-greatestDepth, greatestDepth);
+    phaseSpeed_ = randomBetween(0.1, 0.6);
+    velocity_ = randomStep(randomBetween(0, greatestSpeed));
     place_ = {random() * Engine::inst->wid, random() * Engine::inst->hei};
     setScale((depth_ + greatestDepth) * 3 * Engine::SCALE);
 }

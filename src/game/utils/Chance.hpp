@@ -4,10 +4,16 @@
 
 #include <numbers>
 
-namespace game::minigames::match3 {
+namespace game {
 
+/// Uniform from `low` up to, but without, `high`.
 inline double randomBetween(double low, double high) {
     return low + random() * (high - low);
+}
+
+/// One of 0 to `count` - 1.
+inline int randomBelow(std::size_t count) {
+    return static_cast<int>(random() * static_cast<double>(count));
 }
 
 /// A step of that length in any direction.
@@ -16,4 +22,4 @@ inline Point randomStep(double length) {
     return Point{std::cos(angle), std::sin(angle)} * length;
 }
 
-} // namespace game::minigames::match3
+} // namespace game
