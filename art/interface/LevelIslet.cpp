@@ -61,7 +61,8 @@ void drawLawn(Canvas& canvas) {
 
     Shape tufts, petals, hearts;
     const Shape tuft = leaf(7).scaled(0.5, 1) + leaf(5.5).scaled(0.5, 1).turned(35).at(1.5, 0).mirrored();
-    for (const Point place : {Point{-86, -18}, {-52, -22}, {-64, 20}, {-20, 30}, {44, -24}, {72, 19}, {90, -16}, {24, 31}})
+    for (const Point place :
+         {Point{-86, -18}, {-52, -22}, {-64, 20}, {-20, 30}, {44, -24}, {72, 19}, {90, -16}, {24, 31}})
         tufts += tuft.at(place);
     for (const Point place : {Point{-70, -27}, {-44, 22}, {-33, -31}, {56, 21}, {60, -30}, {29, -33}}) {
         petals += blossom(4.2).scaled(1, 0.8).at(place);
@@ -75,7 +76,8 @@ void drawLawn(Canvas& canvas) {
 void drawFir(Canvas& canvas, Point foot, double height) {
     const auto placed = [&](const Shape& shape) { return shape.scaled(height / 100).at(foot) - pictureWindow(); };
     const Shape tier = polygon(curve("M 0 -36 C 5 -22 12 -10 21 -3 C 15 -1 12 -3 9 -4 C 6 2 -6 2 -9 -4 "
-                                     "C -12 -3 -15 -1 -21 -3 C -12 -10 -5 -22 0 -36"), 1);
+                                     "C -12 -3 -15 -1 -21 -3 C -12 -10 -5 -22 0 -36"),
+                               1);
     canvas.draw(placed(slab(-3, -16, 3, 0, 1)), wood(2).outlined(1));
     for (int i = 0; i < 4; ++i)
         canvas.draw(placed(tier.scaled(1 - 0.15 * i, 1 - 0.06 * i).at(0, -11 - 20 * i)),

@@ -58,8 +58,8 @@ void addIngredients(bake::Recipe& recipe) {
 }
 
 void addRecipes(bake::Cookbook& cookbook) {
-    cookbook.add(
-        atlasRecipe("ui", {addSkins, addBadges, addMenuIcons, addCoinFrames, addMapPieces, addLevelIslet, addCaves, addAvatars}));
+    cookbook.add(atlasRecipe(
+        "ui", {addSkins, addBadges, addMenuIcons, addCoinFrames, addMapPieces, addLevelIslet, addCaves, addAvatars}));
     cookbook.add(atlasRecipe("match3", {addGemFrames, addMatchThreeBoard}));
     cookbook.add(atlasRecipe("torvale", {addPartnerBrand, addPartnerPrizes}));
     cookbook.add(filesRecipe("wheel", {{"embedded/wheel.png", prizeWheel}, {"embedded/peg.png", wheelPeg}}));

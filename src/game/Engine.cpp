@@ -40,8 +40,10 @@ struct LaunchPicture {
 };
 
 constexpr LaunchPicture iosLaunchPictures[] = {
-    {1536, 2048, "Default-Portrait@2x.png"},        {768, 1024, "Default-Portrait.png"},
-    {640, 1136, "Default-568h@2x.png"},             {640, LaunchPicture::anyHeight, "Default@2x.png"},
+    {1536, 2048, "Default-Portrait@2x.png"},
+    {768, 1024, "Default-Portrait.png"},
+    {640, 1136, "Default-568h@2x.png"},
+    {640, LaunchPicture::anyHeight, "Default@2x.png"},
     {320, LaunchPicture::anyHeight, "Default.png"},
 };
 

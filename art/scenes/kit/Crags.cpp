@@ -31,7 +31,8 @@ void rockFace(Stage& stage, Area area, Point block, const Material& material, co
     for (float row = area.top; row < area.bottom; row += block.y * 0.62F) {
         Random random = stage.random({area.left, row, 0});
         for (float x = area.left - random(0, block.x / 2); x < area.right; x += block.x * random(0.45F, 0.8F)) {
-            const float y = row + random(-0.3F, 0.3F) * block.y, depth = relief(x, y), pixel = depth / stage.camera.focal;
+            const float y = row + random(-0.3F, 0.3F) * block.y, depth = relief(x, y),
+                        pixel = depth / stage.camera.focal;
             if (depth <= 0)
                 continue;
             const float radius = block.x * pixel * random(0.42F, 0.78F), height = block.y * pixel * random(0.9F, 1.7F);

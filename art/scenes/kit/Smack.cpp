@@ -19,8 +19,7 @@ void sail(Stage& stage, Vec3 tack, Vec3 clew, Vec3 throat, Vec3 peak, const Mate
         const float belly = std::sin(pi * u) * (0.3F + std::sin(pi * v)) * 0.12F + 0.014F * std::sin(u * 14 + v * 22);
         return mix(mix(tack, clew, u), mix(throat, peak, u), v) + Vec3{0, 0, belly};
     };
-    for (int i = 0; i < panels; ++i)
-        {
+    for (int i = 0; i < panels; ++i) {
         sheet(stage, 4, 24, canvas.withoutItems(), [&](float u, float v) { return pointAt((i + u) / panels, v); });
         Path seam;
         for (int j = 0; j <= 12; ++j)

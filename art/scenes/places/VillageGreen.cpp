@@ -122,8 +122,8 @@ void maypole(Stage& stage) {
     }
     stage.nook(top + Vec3{0.1, -0.62, -0.5}, Rest::Hanging);
     garland(stage, top - up * 0.7F, stage.camera.at(1200, 500, 7.5F), 0.3F, 0.2F);
-    
-garland(stage, top - up * 0.7F, stage.camera.at(-30, 560, 7), 0.25F, 0.18F);
+
+    garland(stage, top - up * 0.7F, stage.camera.at(-30, 560, 7), 0.25F, 0.18F);
 }
 
 void stringOfLights(Stage& stage, Vec3 from, Vec3 to, float sag) {
@@ -203,7 +203,8 @@ void kites(Stage& stage) {
         const Vec3 at = stage.camera.at(pixel.x, pixel.y, pixel.z), held{at.x - 3.5F, 1, at.z + 4};
         kite(stage, at, 1.25F, {0.3F * std::sin(i * 2.0F), 0.55F * std::cos(i * 1.3F)}, rgb(fairColours[i % 6]),
              rgb(fairColours[(i + 1) % 6]), 1.6F);
-        tube(stage, {at - towardsEye * 0.2F, mix(at, held, 0.5F) + Vec3{0.4, -0.4, 0}, held}, 0.007F, 0.007F, {Surface::Leaf, rgb(0xf0e0d0)});
+        tube(stage, {at - towardsEye * 0.2F, mix(at, held, 0.5F) + Vec3{0.4, -0.4, 0}, held}, 0.007F, 0.007F,
+             {Surface::Leaf, rgb(0xf0e0d0)});
         ++i;
     }
 }

@@ -1,7 +1,7 @@
 #include "game/hub/PageTable.hpp"
 
-#include "game/minigames/MiniGameWrapper.hpp"
 #include "game/Root.hpp"
+#include "game/minigames/MiniGameWrapper.hpp"
 #include "game/overlays/DailyReward.hpp"
 #include "game/screens/CampaignComplete.hpp"
 #include "game/screens/Credits.hpp"

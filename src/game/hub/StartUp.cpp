@@ -105,7 +105,8 @@ void StartUp::initAds() {
 }
 
 void StartUp::startPartnerEdition() {
-    log(fmt::format("Root | appStart | authInfoStored: {}  Engine.ONLINE : {}", root_.torv->authInfoStored, Engine::ONLINE));
+    log(fmt::format("Root | appStart | authInfoStored: {}  Engine.ONLINE : {}", root_.torv->authInfoStored,
+                    Engine::ONLINE));
     root_.platform->trackEvent("torvale_appStart", "userConnected", Engine::ONLINE);
     if (root_.torvDebugMode)
         Engine::inst->connectionChecker->addSpinShortcut({this, [this] {

@@ -11,8 +11,8 @@ QuitConfirmationOverlay::QuitConfirmationOverlay(Callback<> a_onQuit) : onQuit(s
 }
 
 void QuitConfirmationOverlay::createContent() {
-    const auto question = utils::DrawUtils::createTitleLabel(contentLevel, 0, 0, wid,
-                                                             "Are you sure you want to\nquit the game?", 32 * scaleFactor);
+    const auto question = utils::DrawUtils::createTitleLabel(
+        contentLevel, 0, 0, wid, "Are you sure you want to\nquit the game?", 32 * scaleFactor);
     moveBelow(question, 2 * vMargin);
     // The entrance lifts the question by its own height before the content is measured.
     enter(question).y(-question->height());

@@ -116,13 +116,15 @@ void CannedService::claimLevelUp() {
 }
 
 void CannedService::sendChat(int fromUserID, const std::string& text) {
-    replyWith("chat", {{"special", false}, {"category", 0}, {"text", text}, {"format", ""}, {"fromUserID", fromUserID}});
+    replyWith("chat",
+              {{"special", false}, {"category", 0}, {"text", text}, {"format", ""}, {"fromUserID", fromUserID}});
 }
 
 void CannedService::sendWhisper(int fromUserID, int toUserID, const std::string& text) {
     if (toUserID == fromUserID)
-        replyWith("chat",
-                  {{"category", 0}, {"text", text}, {"fromUserID", fromUserID}, {"isHelp", false}, {"toUserID", toUserID}});
+        replyWith(
+            "chat",
+            {{"category", 0}, {"text", text}, {"fromUserID", fromUserID}, {"isHelp", false}, {"toUserID", toUserID}});
 }
 
 void CannedService::requestTimeout() {

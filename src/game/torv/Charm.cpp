@@ -34,7 +34,8 @@ void Charm::renderCharmVO(std::shared_ptr<vo::CharmVO> charm, bool /*rewardMode*
 
 void Charm::showDepletion(double newUsedPerc, Callback<unsigned> onUpdate, Callback<> onFinished) {
     const double drop = std::abs(charmVO->usedPerc - newUsedPerc);
-    log(fmt::format("showing depletion of {}% for charm: {} (from {} to {})", drop, uid(), charmVO->usedPerc, newUsedPerc));
+    log(fmt::format("showing depletion of {}% for charm: {} (from {} to {})", drop, uid(), charmVO->usedPerc,
+                    newUsedPerc));
     const double level = 1 - charmVO->usedPerc / 100;
     addGauge();
     percentage_->setVisible(drop != 0);
@@ -52,7 +53,9 @@ void Charm::showDepletion(double newUsedPerc, Callback<unsigned> onUpdate, Callb
         .value(level, level - drop / 100, {this, &Charm::showLevel})
         .delay(fadeSeconds)
         .onUpdate({this, count})
-        .onComplete({this, [this, finish] { crossFade(false, {this, finish}); }});
+        .onComplete({this, [this, finish] {
+                         crossFade(false, {this, finish});
+                     }});
 }
 
 void Charm::addGauge() {

@@ -15,7 +15,8 @@ public:
 
     /// `txt` is any node with a text; what it shows now is what the digits roll to. A tick takes `speed` milliseconds.
     template <class Text>
-    explicit Counter(Text* txt, int speed = 25, bool autoStart = true, Completion a_onComplete = {}, std::string id = {})
+    explicit Counter(Text* txt, int speed = 25, bool autoStart = true, Completion a_onComplete = {},
+                     std::string id = {})
         : onComplete(std::move(a_onComplete)), write_(txt, &Text::setText), setAlpha_(txt, &Text::setAlpha),
           tickSeconds_(speed / 1000.0), id_(std::move(id)), number_(txt->text()) {
         if (autoStart)

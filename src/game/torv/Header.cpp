@@ -23,8 +23,8 @@ constexpr int blinkPasses = 9;
 } // namespace
 
 Header::Header(double width, double height)
-    : torv(*Root::inst->torv), wid(width), hei(height), box_(std::trunc(0.85 * hei)), gap_(std::trunc((hei - box_) / 2)),
-      line_(std::trunc(2 * Engine::SCALE)) {
+    : torv(*Root::inst->torv), wid(width), hei(height), box_(std::trunc(0.85 * hei)),
+      gap_(std::trunc((hei - box_) / 2)), line_(std::trunc(2 * Engine::SCALE)) {
     addBackground();
     addAvatar();
     addGems(addCharms());
@@ -74,13 +74,14 @@ void Header::addGems(const Rect& charmStrip) {
     const auto gem = look::addPicture(this, "gem");
     gem->scaleToHeight(0.4 * hei);
     gem->setPosition(charmStrip.right() + 3 * gap_, 0.26 * hei);
-    addTourStep(addCaption({gem->x(), charmStrip.y, gem->width(), charmStrip.height}, "GEMS"),
-                "Number of gems you own. \nGems can be used to purchase avatar accessories, unlock new Glimmora game levels");
+    addTourStep(
+        addCaption({gem->x(), charmStrip.y, gem->width(), charmStrip.height}, "GEMS"),
+        "Number of gems you own. \nGems can be used to purchase avatar accessories, unlock new Glimmora game levels");
 
     TextFormat format = look::inColor(look::body(16), 0x60E45A);
     format.hAlign = HAlign::Right;
-    look::addText(this, {gem->x() + gap_, -line_, gem->width(), 1.6 * format.size}, std::to_string(torv.player().numGems),
-                  format)
+    look::addText(this, {gem->x() + gap_, -line_, gem->width(), 1.6 * format.size},
+                  std::to_string(torv.player().numGems), format)
         ->setWordWrap(false);
 }
 
@@ -94,8 +95,9 @@ void Header::addBank() {
     bank_->setName("bank");
     bank_->setPosition(wid - (width + coin->width() + 2 * gap_), 0.52 * hei);
     coinCounter = make<Counter>(bank_.get(), 25, false);
-    addTourStep(bank_, "This is how much you have in your Glimmora bank. Install the Glimmora app, or visit Glimmora on "
-                       "the web to make a full use of your winnings.");
+    addTourStep(bank_,
+                "This is how much you have in your Glimmora bank. Install the Glimmora app, or visit Glimmora on "
+                "the web to make a full use of your winnings.");
 }
 
 void Header::addPlayerName() {

@@ -12,7 +12,8 @@ namespace game::torv {
 HeaderTour::HeaderTour(double headerWidth, double headerHeight, std::vector<vo::TorvTutorialVO> steps,
                        Callback<> onFinished)
     : wid(headerWidth), tuts_arr(std::move(steps)), onFinished_(std::move(onFinished)) {
-    addChild(utils::DrawUtils::createQuadFromRect({0, headerHeight, wid, Engine::inst->hei - headerHeight}, 0x000000, 0.9));
+    addChild(
+        utils::DrawUtils::createQuadFromRect({0, headerHeight, wid, Engine::inst->hei - headerHeight}, 0x000000, 0.9));
     arrow_ = add<ui::shapes::Arrow>();
     arrow_->scaleToWidth(16 * Engine::SCALE);
     arrow_->setAlpha(0.75);
@@ -37,7 +38,8 @@ void HeaderTour::showNextStep() {
     const vo::TorvTutorialVO& step = tuts_arr[tutStep++];
     arrow_->setPosition(step.pos.x - arrow_->width() / 2, step.pos.y);
     text_->setText(step.txt);
-    text_->setPosition(std::clamp(arrow_->x() - text_->width() / 2, 0.0, wid - text_->width()), arrow_->bounds().bottom());
+    text_->setPosition(std::clamp(arrow_->x() - text_->width() / 2, 0.0, wid - text_->width()),
+                       arrow_->bounds().bottom());
 }
 
 void HeaderTour::finish() {

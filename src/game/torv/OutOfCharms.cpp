@@ -13,9 +13,11 @@ OutOfCharms::OutOfCharms() {
 }
 
 void OutOfCharms::createContent() {
-    const char* advice = "Charms greatly increase your chances of winning. Add and manage your charms in the Glimmora app";
-    moveBelow(look::addParagraph(contentLevel, margin, nextY, "You are out of your (lucky) charms!", look::goldenTitle(48)),
-              0.5 * margin);
+    const char* advice =
+        "Charms greatly increase your chances of winning. Add and manage your charms in the Glimmora app";
+    moveBelow(
+        look::addParagraph(contentLevel, margin, nextY, "You are out of your (lucky) charms!", look::goldenTitle(48)),
+        0.5 * margin);
     moveBelow(look::addParagraph(contentLevel, margin, nextY, advice, look::lightBody(20)), 0.4 * margin);
     look::addProductButton(contentLevel, margin, nextY, {torv, &TorvWrapper::downloadApp});
 }

@@ -36,7 +36,8 @@ void SpendWinnings::createContent() {
     addTorvLogo();
     const TextFormat lead = look::title(24);
     moveBelow(look::addLine(contentLevel, margin, scaled(10), "You've got ", lead, 1.5), -0.4 * lead.size);
-    moveBelow(look::addLine(contentLevel, margin, nextY, look::amount(torv->player().coins), look::goldenTitle(52), 1.5));
+    moveBelow(
+        look::addLine(contentLevel, margin, nextY, look::amount(torv->player().coins), look::goldenTitle(52), 1.5));
     moveBelow(look::addParagraph(contentLevel, margin, nextY, guest ? guestMessage : userMessage(), look::body(18)),
               0.4 * margin);
 

@@ -79,8 +79,9 @@ void TorvWrapper::startClient() {
 }
 
 Torvale::Reply TorvWrapper::logAs(const std::string& name) {
-    return {this,
-            [this, name](const std::string& reply) { log("TorvWrapper | " + name + " " + torvale.secrets.hiddenIn(reply)); }};
+    return {this, [this, name](const std::string& reply) {
+                log("TorvWrapper | " + name + " " + torvale.secrets.hiddenIn(reply));
+            }};
 }
 
 bool TorvWrapper::checkTimeout(const std::string& reply, const std::string& kindWord) {

@@ -22,7 +22,9 @@ protected:
 
     void answerSpin(int won) { reply("spinSuccess", fmt::format(R"({{"totalCoinsWon":{}}})", won)); }
 
-    std::string bank() { return game().find({.className = "TextField", .within = "TorvHeaderTextField"})->text.value(); }
+    std::string bank() {
+        return game().find({.className = "TextField", .within = "TorvHeaderTextField"})->text.value();
+    }
 
     /// The symbols in the middle row.
     std::vector<std::string> reels() {
@@ -81,7 +83,8 @@ TEST_F(PartnerBetting, AGuestPlaysFromTheOptInToALevelUp) {
         press("Next");
     EXPECT_EQ(game().store()["torvTutorialSeen"], true);
     EXPECT_FALSE(showsText("Bet later"));
-    EXPECT_TRUE(game().waitUntil([this] { return game().findAll({.className = "Image", .within = "AssetURLLoader"}).size() == 5; }));
+    EXPECT_TRUE(game().waitUntil(
+        [this] { return game().findAll({.className = "Image", .within = "AssetURLLoader"}).size() == 5; }));
 
     // The account's level rises within twenty spins.
     TorvWrapper::betsAvailable = 8;
@@ -165,7 +168,8 @@ TEST_F(PartnerBetting, ABetIsThreeSpinsAndNeverOverdrawsTheBank) {
     struct Case {
         unsigned steps, perLine, bankLeft;
     };
-    for (const auto [steps, perLine, bankLeft] : {Case{0, 1, 800}, {1, 1, 800}, {2, 1, 800}, {3, 1, 850}, {60, 20, 0}}) {
+    for (const auto [steps, perLine, bankLeft] :
+         {Case{0, 1, 800}, {1, 1, 800}, {2, 1, 800}, {3, 1, 850}, {60, 20, 0}}) {
         service->requests.clear();
         int successes = 0;
         session().placeBet(steps, {&session(), [&] { ++successes; }});
@@ -267,7 +271,8 @@ TEST_F(PartnerBetting, WithoutPlayerDataTheScreensShowZerosAndTheNoticesLeadToTh
 
 TEST_F(PartnerBetting, APictureAddressCannotNameALocalFile) {
     start();
-    const auto picture = Root::inst->add<game::torv::AssetURLLoader>("file://" + appFile("served/avatars/male.png").string(), 50, 50);
+    const auto picture =
+        Root::inst->add<game::torv::AssetURLLoader>("file://" + appFile("served/avatars/male.png").string(), 50, 50);
     EXPECT_TRUE(game().waitUntil([this] { return logged("Error "); }));
     EXPECT_EQ(picture->numChildren(), 0);
 }

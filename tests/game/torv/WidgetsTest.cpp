@@ -32,8 +32,8 @@ TEST_F(PartnerWidgets, DigitsRollTogetherAndLandFromTheLeft) {
     for (const auto& [number, ticks] : cases) {
         Readout readout{{}, {number}};
         std::vector<std::string> ids;
-        const auto counter =
-            make<Counter>(&readout, 25, true, Counter::Completion{&readout, [&](const std::string& id) { ids.push_back(id); }}, "id");
+        const auto counter = make<Counter>(
+            &readout, 25, true, Counter::Completion{&readout, [&](const std::string& id) { ids.push_back(id); }}, "id");
         readout.shown.clear();
         game().wait(1);
         EXPECT_EQ(readout.shown, ticks);
@@ -77,7 +77,8 @@ TEST_F(PartnerWidgets, TheSliderIsLinearForAShortRangeAndLogarithmicForALongOne)
 TEST_F(PartnerWidgets, ReelsThatWereStoppedAndStartedAgainStillLandOnTheirSymbols) {
     start();
     int finished = 0;
-    const auto machine = Root::inst->add<SlotMachine>(Rect{0, 0, 318, 416}, Callback<>{Root::inst, [&] { ++finished; }});
+    const auto machine =
+        Root::inst->add<SlotMachine>(Rect{0, 0, 318, 416}, Callback<>{Root::inst, [&] { ++finished; }});
     EXPECT_EQ(machine->scale(), 0.5);
     machine->spinIdle();
     game().wait(0.3);

@@ -41,9 +41,9 @@ MapLegend::MapLegend(Map* map, int legendHei) : wid_(Engine::inst->wid), hei_(le
 void MapLegend::addBackground() {
     const Config& config = *Config::inst;
     add<Quad>(wid_, hei_, config.theme_color_darker);
-    const auto gradient = DrawUtils::createGgradBackground(wid_, std::trunc((1 - topBand) * hei_),
-                                                           config.theme_color_complimentary,
-                                                           Config::getDarkenedColor(config.theme_color_complimentary, 30));
+    const auto gradient =
+        DrawUtils::createGgradBackground(wid_, std::trunc((1 - topBand) * hei_), config.theme_color_complimentary,
+                                         Config::getDarkenedColor(config.theme_color_complimentary, 30));
     gradient->setY(topBand * hei_);
     addChild(gradient);
 }

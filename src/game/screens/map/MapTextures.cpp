@@ -34,9 +34,10 @@ Ref<Image> addCentredPicture(Sprite& parent, std::string_view textureName, doubl
 }
 
 MapTextures::MapTextures()
-    : straightDots_(Root::assets->getTexture("straightDots")), straightSolid_(Root::assets->getTexture("straightSolid")),
-      cornerDots_(Root::assets->getTexture("cornerDots")), cornerSolid_(Root::assets->getTexture("cornerSolid")),
-      level_(Root::assets->getTexture("level")), tint_(Config::getInstance()->theme_color) {}
+    : straightDots_(Root::assets->getTexture("straightDots")),
+      straightSolid_(Root::assets->getTexture("straightSolid")), cornerDots_(Root::assets->getTexture("cornerDots")),
+      cornerSolid_(Root::assets->getTexture("cornerSolid")), level_(Root::assets->getTexture("level")),
+      tint_(Config::getInstance()->theme_color) {}
 
 Ref<Image> MapTextures::getTile(const MapTile& tile) const {
     const auto piece = make<Image>(textureOf(tile));

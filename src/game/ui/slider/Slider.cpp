@@ -44,7 +44,8 @@ void Slider::addTrack() {
 
     const Rect line = track->bounds();
     const TextFormat format = utils::DrawUtils::iconFormat(24 * Engine::SCALE, 0xBF9F00);
-    for (const auto& [icon, x] : {std::pair{icons::circledChevronLeft, line.x}, {icons::circledChevronRight, line.right()}}) {
+    for (const auto& [icon, x] :
+         {std::pair{icons::circledChevronLeft, line.x}, {icons::circledChevronRight, line.right()}}) {
         const auto arrow = add<TextField>(1, 1, icon, format, AutoSize::BothDirections);
         arrow->setPosition(x - arrow->width() / 2, line.y + 0.6 * (line.height - arrow->height()));
     }
