@@ -22,6 +22,11 @@ bool looksLikeSampledSound(std::string_view bytes) {
     return mp3Frame || bytes.starts_with("ID3") || bytes.starts_with("OggS") || bytes.starts_with("RIFF");
 }
 
+/// SDL frees a thread's error text by itself only in threads that it has started.
+struct SdlThreadData {
+    ~SdlThreadData() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 Sound::Sound(const std::filesystem::path& file, Decoding decoding) : name_(file.stem()) {
@@ -30,6 +35,7 @@ Sound::Sound(const std::filesystem::path& file, Decoding decoding) : name_(file.
     if (!looksLikeSampledSound(samples->file))
         throw std::runtime_error("not a sound file");
 
+    thread_local const SdlThreadData threadData;
     static std::mutex decoders; // the library keeps them in unguarded globals
     const std::lock_guard lock(decoders);
     samples->stream.reset(Mix_LoadMUS_RW(reader(samples->file), SDL_TRUE));
