@@ -32,8 +32,15 @@ Dresser::Dresser(Model& dressed)
     subjectDepth_ = medianOf(depths, model.air.playDepth);
 
     isRoom_ = subjectDepth_ < model.air.roomDepth;
+    const auto reserve = [this](Vec3 point, float room) {
+        const Vec3 pixel = model.camera.project(point);
+        taken_.push_back({pixel.x, pixel.y, room});
+    };
     for (const Nook& nook : model.nooks)
-        taken_.push_back(model.camera.project(nook.position) * Vec3{1, 1, 0} + Vec3{0, 0, 30});
+        reserve(nook.position, 30);
+    for (const Sprite& sprite : model.sprites)
+        if (sprite.kind == Sprite::Kind::Flame)
+            reserve(sprite.position, 60);
 }
 
 void Dresser::scatter(int count, Area area, const std::function<void(const Hit&, Random&)>& visit) {
@@ -47,7 +54,7 @@ void Dresser::scatter(int count, Area area, const std::function<void(const Hit&,
 
 void Dresser::stand(int count, float pixels, float tallness, const std::function<void(Random&)>& prop,
                     const std::function<bool(const Hit&)>& suits) {
-    scatter(2500, {30, 700, sceneWidth - 30, sceneHeight - 20}, [&](const Hit& hit, Random& random) {
+    scatter(4000, {pixels, 700, sceneWidth - pixels, sceneHeight - 30}, [&](const Hit& hit, Random& random) {
         const Vec3 pixel = model.camera.project(hit.position);
         const float size = pixels * std::clamp(subjectDepth_ / pixel.z, 0.6F, 1.25F);
         const float radius = size * pixelAt(hit.position);
@@ -149,8 +156,10 @@ std::optional<Hit> Dresser::seenAt(Vec3 pixel) const {
 
 bool Dresser::isFree(const Hit& foot, float radius, float height) const {
     const Vec3 at = foot.position, eye = model.camera.eye();
-    const bool isAwning = foot.material.surface == Surface::Cloth && !isRoom_;
-    if (foot.normal.y < 0.9F || !foot.material.holdsItems || isAwning || at.z > model.air.playDepth)
+    // Outdoors these are awnings, toadstools and wares.
+    const bool isFlimsy =
+        !isRoom_ && (foot.material.surface == Surface::Cloth || foot.material.surface == Surface::Plain);
+    if (foot.normal.y < 0.9F || !foot.material.holdsItems || isFlimsy || at.z > model.air.playDepth)
         return false;
     for (int i = 0; i < 9; ++i) {
         const Vec3 rim = at + around(i * pi / 4) * (i < 8 ? radius * 0.75F : 0);
@@ -158,7 +167,9 @@ bool Dresser::isFree(const Hit& foot, float radius, float height) const {
         if (!ground || ground->position.y > at.y + radius * 0.3F || ground->material.surface == Surface::Water)
             return false;
     }
-    return !solids_.blocked(eye, at + up * (height / 2) - eye, 1);
+    const Path outline{
+        up * (height * 1.1F), up * (height / 2), {-radius / 2, height / 3, 0}, {radius / 2, height / 3, 0}};
+    return std::ranges::none_of(outline, [&](Vec3 offset) { return solids_.blocked(eye, at + offset - eye, 1); });
 }
 
 } // namespace art::scenes

@@ -50,7 +50,7 @@ private:
     Tracer solids_;
     bool isRoom_ = false;
     float subjectDepth_ = 0;
-    /// The pixels of the props and of the place's nooks, with the room that each needs as its z.
+    /// The pixels of the props and of the place's nooks and flames, with the room that each needs as its z.
     Path taken_;
     std::uint32_t seed_;
 };

@@ -67,8 +67,9 @@ void firework(const Airbrush& brush, Vec3 centre, float radius, Vec3 colour, Ran
     for (int i = 0; i < 70; ++i) {
         const Vec3 out = random.direction() * Vec3{1, 1, 0} * radius;
         for (float t = 0.3F; t < 1; t += 0.025F)
-            brush.spark(centre + out * t + up * (radius * 0.18F * t * t), 0.8F + t * t * 1.5F,
-                        mix(luma(colour), colour, t) * t);
+            brush.spark(centre + out * t + up * (radius * 0.18F * t * t),
+                        (0.7F + t * t * 1.4F) * std::sqrt(radius / 140),
+                        mix(luma(colour), colour, t) * (t * radius / 140));
     }
 }
 
@@ -101,7 +102,8 @@ Veil festiveSky(Vec3 sky, float depth) {
 void dress(Model& model) {
     Dresser dresser(model);
     model.air.moon.y = -sceneHeight; // the fireworks have the sky to themselves
-    model.veils.push_back(festiveSky(dresser.widestSky(), std::max(dresser.subjectDepth(), model.air.roomDepth)));
+    const Vec3 sky = model.air.enclosure < 0.5F ? dresser.widestSky() : Vec3{};
+    model.veils.push_back(festiveSky(sky, std::max(dresser.subjectDepth(), model.air.roomDepth)));
     const float tilt = dresser.stage.random(dresser.subjectDepth()).chance(0.5F) ? 70 : -70;
     lanternString(dresser, dresser.swag({-40, 20 + tilt, 0}, {1240, 20 - tilt, 0}, 75), 36);
     if (!dresser.isRoom())

@@ -19,7 +19,7 @@ struct Bank {
 Bank bank(const Dresser& dresser, float depth, float sun) {
     const float distance = depth / dresser.subjectDepth();
     const float ground = dresser.model.camera.project({0, dresser.groundAt(depth), depth}).y;
-    const float height = dresser.isRoom() ? 230 : 120 + 70 * distance;
+    const float height = dresser.isRoom() ? 230 : 110 + 100 * distance;
     const float density = std::min(0.8F, (dresser.isRoom() ? 0.6F : 0.7F) * distance);
     Image sheet(sceneWidth / coarseness, sceneHeight / coarseness);
     sheet.each([&](int x, int y, Pixel& pixel) {
@@ -35,13 +35,14 @@ Bank bank(const Dresser& dresser, float depth, float sun) {
 
 /// Banks from the furthest to the nearest. Where items may lie the mist stays thin, since they are painted over it.
 Veil mistBanks(const Dresser& dresser, float sun) {
-    constexpr float thickestInPlay = 0.45F;
+    constexpr float thickestInPlay = 0.4F;
     std::vector<Bank> banks;
     for (const float distance : {4.0F, 2.8F, 2.0F, 1.5F, 1.2F, 0.98F, 0.8F, 0.64F})
         banks.push_back(bank(dresser, dresser.subjectDepth() * distance, sun));
-    return [banks, playDepth = dresser.model.air.playDepth](const Airbrush& brush, float exposure) {
+    return [banks, near = dresser.subjectDepth(), playDepth = dresser.model.air.playDepth](const Airbrush& brush,
+                                                                                           float exposure) {
         brush.wash([&](Vec3 pixel, Vec3& light) {
-            Pixel mist;
+            Pixel mist = Pixel{mix(shadedMist, sunlitMist, 0.45F), 1} * (0.26F * ramp(near, near * 2, pixel.z));
             for (const auto& [sheet, depth] : banks)
                 if (const float shown = ramp(depth, depth * 1.14F, pixel.z); shown > 0)
                     mist = over(sample(sheet, pixel.x / coarseness, pixel.y / coarseness) * shown, mist);

@@ -39,10 +39,14 @@ Veil splashes(Dresser& dresser) {
     };
 }
 
-/// Drops that cling to the windows and run down them.
+/// Dims the view from the windows, where drops cling and run down.
 Veil wetPanes(float roomDepth) {
     return [=](const Airbrush& brush, float exposure) {
         const Pixel shine{rainGrey * (1.2F / exposure), 1}, shade{rainGrey * (0.05F / exposure), 1};
+        brush.wash([&](Vec3 pixel, Vec3& light) {
+            if (pixel.z > roomDepth)
+                light *= Vec3{0.85, 1, 1.15} / (1 + luma(light) * exposure * 0.8F);
+        });
         Random random(5);
         for (int i = 0; i < 7000; ++i) {
             const Vec3 at{random(0, sceneWidth), random(0, sceneHeight), roomDepth};
@@ -124,6 +128,7 @@ Season seasons::rain() {
     mood.fogDensity = 1.25F;
     mood.roomLight = {0.12, 0.22, 0.34};
     mood.lamps = 1.3F;
+    mood.clouds = 1.1F;
     mood.puddles = 1;
     mood.driftAmount = 0.72F;
     mood.brightness = 1.03F;

@@ -32,7 +32,8 @@ public:
 
     void build() const {
         Mesh& mesh = dresser_.stage.meshFor(freshSnow);
-        const auto material = std::uint32_t(mesh.materials.size() - 1);
+        const auto withItems = std::uint32_t(mesh.materials.size() - 1), withoutItems = withItems + 1;
+        mesh.materials.push_back(freshSnow.withoutItems());
         std::vector<std::uint32_t> vertex(flakes_.size());
         for (int i = 0; i < int(flakes_.size()); ++i)
             if (flakes_[i].foot.y > noSnow) {
@@ -45,6 +46,7 @@ public:
             const int b = flakes_[a].beside[1], d = flakes_[a].beside[3], c = flakes_[b].beside[3];
             // Small things get no more than the dusting that all surfaces have.
             if (b != a && d != a && c != b && flakes_[a].depth + flakes_[c].depth > 0.13F) {
+                const std::uint32_t material = flakes_[a].holdsItems ? withItems : withoutItems;
                 mesh.triangles.push_back({{vertex[a], vertex[b], vertex[c]}, material});
                 mesh.triangles.push_back({{vertex[a], vertex[c], vertex[d]}, material});
             }
@@ -70,6 +72,7 @@ public:
 private:
     struct Flake {
         Vec3 foot = noSnow;
+        bool holdsItems = false;
         /// The level that the snow has evened out to, and its share of the full thickness above that.
         float level = noSnow, depth = 0;
         /// The flakes to the left, right, front and back; itself where the snow ends.
@@ -91,7 +94,8 @@ private:
             if (!hit || hit->material.surface == Surface::Water)
                 return;
             if (hit->distance > shelter && hit->normal.y > 0.08F && takesBlanket(hit->material))
-                flakes_[(row * columns + column) * layers + layer++] = {hit->position, hit->position.y};
+                flakes_[(row * columns + column) * layers + layer++] = {hit->position, hit->material.holdsItems,
+                                                                        hit->position.y};
             from = hit->position - up * 0.01F;
         }
     }

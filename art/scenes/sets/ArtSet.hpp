@@ -22,7 +22,7 @@ struct ArtSet {
     std::optional<Season> season;
     /// Themes that come second only to the first of every place.
     unsigned themes = 0;
-    /// Items that are out of season.
+    /// Items that are out of season, or too dark to find in its light.
     std::vector<std::string> unwanted;
     /// Of a set to download: the name of its menu tune, one of `sound::tunes()`.
     std::string tune;

@@ -9,7 +9,7 @@ ArtSet tales::dawnMist() {
         .subtitle = "Dawn Mist",
         .season = seasons::mist(),
         .themes = themes::Music,
-        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Ice Cream"},
+        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Ice Cream"},
         .tune = "dawn-mist",
         .cover = "RuinedChapel",
         .synopsis = "Mist lies over Mossvale, and the morning will not begin. The blackbird who wakes the sun has "
@@ -27,8 +27,8 @@ ArtSet tales::dawnMist() {
              "The trees stand about like cattle in the white. An apple lets go and lands in the grass. That is the "
              "third note, a low and round one."},
             {"MarketStreet",
-             "The shutters are closed, for nobody can tell that it is morning. Only the milk cart is out. The "
-             "fourth note is clinking among its bottles."},
+             "The stalls are laid out, but nobody comes, for nobody can tell that it is morning. Only the fountain "
+             "is awake. The fourth note is splashing about in it."},
             {"Library",
              "The blackbird has four notes now, and no idea of their order. You find the tune in a book of old "
              "airs. He reads it from your shoulder, with his head on one side."},
@@ -42,8 +42,8 @@ ArtSet tales::dawnMist() {
              "You try the fountain, the flowerpots and every pane of glass. They all ring very prettily. Not one of"
              " them is the seventh note."},
             {"VillageGreen",
-             "The ribbons hang still, and every cobweb is strung with pearls. The blackbird sings his six notes and"
-             " stops. The sun turns over and goes back to sleep."},
+             "The fair stands waiting, and every cobweb is strung with pearls. The blackbird sings his six notes "
+             "and stops. The sun turns over and goes back to sleep."},
             {"TreeHouse",
              "You climb until the mist lies below you like a lake. Perhaps the last note has floated up, you think."
              " The blackbird says nothing, and looks at the mountain."},

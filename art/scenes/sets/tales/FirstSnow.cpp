@@ -8,11 +8,12 @@ ArtSet tales::firstSnow() {
             .subtitle = "First Snow",
             .season = seasons::snow(),
             .themes = themes::Winter,
-            .unwanted = {"Bee", "Butterfly", "Ladybird", "Grasshopper", "Caterpillar", "Ant", "Worm", "Snail", "Lizard",
-                         "Snake", "Scorpion", "Flamingo", "Crocodile", "Sandal", "Sun Hat", "Sunflower", "Watermelon",
-                         "Diving Mask", "Cactus"},
+            .unwanted = {"Bee",       "Butterfly", "Ladybird", "Grasshopper", "Caterpillar", "Ant",
+                         "Worm",      "Snail",     "Lizard",   "Snake",       "Scorpion",    "Flamingo",
+                         "Crocodile", "Sandal",    "Sun Hat",  "Sunflower",   "Watermelon",  "Diving Mask",
+                         "Cactus",    "Moose",     "Seal",     "Mammoth",     "Penguin",     "Peacock"},
             .tune = "first-snow",
-            .cover = "WaterMill",
+            .cover = "SnowyPass",
             .synopsis = "Snow has come early to Mossvale, and someone very small has left a line of hoofprints in it. "
                         "Wrap up warm, and see where they lead.",
             .scenes = {

@@ -9,7 +9,8 @@ ArtSet tales::gentleRain() {
         .subtitle = "Gentle Rain",
         .season = seasons::rain(),
         .themes = themes::River,
-        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Sun Hat", "Ice Cream", "Bee"},
+        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Sun Hat", "Ice Cream",
+                     "Bee"},
         .tune = "rain",
         .cover = "MarketStreet",
         .synopsis = "It has rained in Mossvale for nine days, and a paper boat has just sailed past your boots. "
@@ -22,8 +23,8 @@ ArtSet tales::gentleRain() {
              "Aunt Bryony has found one too, stuck in her drainpipe. Hers says: I know a good game for two. She "
              "would help you look, but she has a roof to catch in basins."},
             {"VillageGreen",
-             "The green has turned into a chain of little lakes. A whole fleet has run aground here. Every boat is "
-             "folded from a page of the same old atlas."},
+             "The roundabout turns in the rain with nobody on it. A whole fleet has run aground in the wet grass. "
+             "Every boat is folded from a page of the same old atlas."},
             {"Library",
              "The librarian knows that atlas well. She gave it away, she says, to a boy who had just moved to the "
              "valley. He was too shy to tell her his name."},

@@ -8,8 +8,8 @@ ArtSet tales::highSummer() {
             .subtitle = "High Summer",
             .season = seasons::summer(),
             .themes = themes::Travel | themes::Toys,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Gloves", "Scarf", "Pumpkin",
-                         "Chestnut"},
+            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Gloves", "Scarf",
+                         "Pumpkin", "Chestnut"},
             .tune = "high-summer",
             .cover = "Cove",
             .synopsis = "It is the longest day of the year, and you have found a treasure map. It was drawn in crayon, "

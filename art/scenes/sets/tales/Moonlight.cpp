@@ -8,7 +8,8 @@ ArtSet tales::moonlight() {
             .subtitle = "Moonlight",
             .season = seasons::moonlight(),
             .themes = themes::Magic,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Bee", "Sun Hat", "Ice Cream"},
+            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Bee", "Sun Hat",
+                         "Ice Cream", "Spider", "Ant", "Bat", "Crow", "Black Cat"},
             .tune = "moonlight",
             .cover = "Harbour",
             .synopsis = "All Mossvale is asleep, except for you. A little star has fallen out of the sky, and it must "
