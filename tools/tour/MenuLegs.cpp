@@ -1,0 +1,83 @@
+#include "tools/tour/Legs.hpp"
+
+namespace tools::tour {
+
+void welcome(Tour& tour) {
+    tour.setConfig("//credits/@include", "true");
+    tour.setConfig("//credits/title", "Credits");
+    tour.setConfig("//credits/content", "Made by hand\nin Mossvale");
+    tour.options.settings["artSetServer"] = "https://localhost:1";
+    tour.launch();
+    tour.await("ProgressBar");
+    tour.look("start-up", 0);
+    tour.await("MainMenu");
+    tour.look("menu", 1.9);
+    tour.look("menu-golden", 3);
+    tour.tap({.name = "play"});
+    tour.look("art-set-note");
+    tour.tap({.name = "chooseGame", .within = "BundlesInfoPopUp"});
+    tour.look("art-sets", 4);
+    tour.tap({.className = "BundleThumb", .name = "first_snow"});
+    tour.await("Alert");
+    tour.look("alert");
+    tour.press("Close");
+    tour.game().page("credits");
+    tour.look("credits");
+    tour.game().page("quit");
+    tour.look("quit");
+}
+
+void shop(Tour& tour) {
+    tour.setConfig("//lock_playModes | //lock_difficulty | //lock_artGallery", "true");
+    tour.resume(120);
+    tour.tap({.className = "SpinningCoin", .within = "TokensButton"});
+    tour.look("coins");
+    tour.close();
+    tour.tap({.name = "wallpapers"});
+    tour.look("gallery-offer");
+    tour.close();
+    tour.tap({.name = "play_free"});
+    tour.look("difficulties", 4);
+    tour.tap({.name = "hard"});
+    tour.look("too-few-coins");
+    tour.close();
+    tour.tap({.name = "easy"});
+    tour.look("modes", 4);
+    tour.tap({.name = "silhouette"});
+    tour.look("mode-offer");
+    tour.press("Buy");
+    tour.look("paying", 1);
+}
+
+void wheel(Tour& tour) {
+    tour.resume(30);
+    tour.tap({.name = "lottery"});
+    tour.look("wheel", 4);
+    tour.press("Spin!");
+    tour.game().waitFor({.text = "You won"}, 15);
+    tour.look("prize", 0.5);
+    tour.game().page("slotUnavail");
+    tour.look("come-back");
+}
+
+void gallery(Tour& tour) {
+    tour.resume(30);
+    tour.tap({.name = "wallpapers"});
+    tour.look("instructions", 4);
+    tour.press("Continue");
+    tour.look("picture");
+}
+
+void wallpapers(Tour& tour) {
+    tour.options.manifest = "wallpaperSet,abc;showGLHButton,true;showQuitButtons,true";
+    tour.resume(300);
+    tour.look("menu", 0);
+    tour.tap({.name = "wallpapers"});
+    tour.look("grid", 5);
+    tour.tap({.texture = "bg5", .within = "WallpaperButton"});
+    tour.look("offer");
+    tour.game().page("quit");
+    tour.look("quit");
+}
+
+} // namespace tools::tour

@@ -1,0 +1,92 @@
+#include "runtime/host/Installation.hpp"
+#include "tools/tour/Brochure.hpp"
+#include "tools/tour/Legs.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+using namespace tools::tour;
+using runtime::host::Options;
+
+constexpr const char* usage = R"(usage: tour FOLDER [LEG...] [options]
+
+Walks through the game's screens, by touch wherever one leads there, and leaves a PNG of each in FOLDER. Fails when a
+screen cannot be reached, an error goes uncaught or an asset is missing. The word "readme" in place of the legs leaves
+the README's pictures there instead.
+
+)";
+
+struct Leg {
+    std::string_view name;
+    void (*walk)(Tour&);
+    bool androidOnly = false;
+};
+
+constexpr Leg legs[] = {
+    {"welcome", welcome},
+    {"shop", shop},
+    {"wheel", wheel},
+    {"gallery", gallery},
+    {"wallpapers", wallpapers, true},
+    {"free-play", freePlay},
+    {"modes", modes},
+    {"campaign", campaign},
+    {"veteran", veteran},
+    {"match-three", matchThree},
+    {"pairs", pairs},
+    {"partner-account", partnerAccount, true},
+    {"partner-bets", partnerBets, true},
+};
+
+bool walk(const Leg& leg, const Options& options, const std::filesystem::path& folder) try {
+    Tour tour(options, folder / leg.name);
+    leg.walk(tour);
+    tour.checkHealth();
+    return true;
+} catch (const std::runtime_error& error) {
+    std::cerr << leg.name << ": " << error.what() << '\n';
+    return false;
+}
+
+/// With no names, every leg that the device has.
+bool walkAll(const std::vector<std::string>& names, const Options& options, const std::filesystem::path& folder) {
+    for (const std::string& name : names)
+        if (std::ranges::count(legs, name, &Leg::name) == 0)
+            throw std::runtime_error("there is no leg " + name);
+    std::filesystem::create_directories(folder);
+    const bool android = options.device.system == runtime::core::Capabilities::System::Android;
+    bool sound = true;
+    for (const Leg& leg : legs)
+        if (names.empty() ? android || !leg.androidOnly : std::ranges::count(names, leg.name) > 0)
+            sound &= walk(leg, options, folder);
+    return sound;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    char** firstOption = std::find_if(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; });
+    const Options options = Options::parse({firstOption, argv + argc});
+    if (options.help || firstOption == argv + 1) {
+        std::cout << usage << "Legs:";
+        for (const Leg& leg : legs)
+            std::cout << ' ' << leg.name;
+        std::cout << "\n\n" << Options::usage;
+        return options.help ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+
+    const std::vector<std::string> names(argv + 2, firstOption);
+    if (names != std::vector<std::string>{"readme"})
+        return walkAll(names, options, argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    const support::TemporaryFolder pictures;
+    if (!walkAll({}, options, pictures.path()))
+        return EXIT_FAILURE;
+    makeBrochure(pictures.path(), runtime::host::Installation::defaultPackage(), argv[1]);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "tour: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
