@@ -3,8 +3,8 @@
 #include "art/interface/kit/Cutout.hpp"
 #include "art/interface/kit/Lighting.hpp"
 
-// The marker of a level on the map: a mossy islet that the path crosses and the level's picture stands on. It is the
-// one piece of the map that the game leaves untinted. The origin is the middle of the level's cell.
+// The marker of a level on the map: a mossy islet that the path crosses and the level's picture stands on. The origin
+// is the middle of the level's cell. Smaller islets and clouds fill the sky between the levels. None of them is tinted.
 namespace art::interface {
 namespace {
 
@@ -50,13 +50,13 @@ void drawRock(Canvas& canvas) {
     canvas.draw(vines, greenery(0x5fae34, 0x8fd04a, 1.5).raised(1.2));
 }
 
-void drawLawn(Canvas& canvas) {
+void drawLawn(Canvas& canvas, const Shape& keptClear = {}) {
     const Shape oval = circle(1).scaled(lawnRadius.x, lawnRadius.y).at(lawnCentre);
     Shape overhang = oval;
     for (int heading = 84; heading <= 276; heading += 8)
         overhang += circle(7 + 2.5 * scatter(heading, 3)).at(onLawnEdge(heading, 0.97) + Point{0, 3});
-    canvas.draw(overhang - pictureWindow(), greenery(0x3f8a2c, 0x3c8428, 3).raised(1.5));
-    canvas.draw(oval - pictureWindow(),
+    canvas.draw(overhang - keptClear, greenery(0x3f8a2c, 0x3c8428, 3).raised(1.5));
+    canvas.draw(oval - keptClear,
                 {.paint = radial({0xc4e668, 0x94cf48, 0x5aa632}, {0.48, 0.55}, 0.56), .grain = 0.12, .fleck = {5, 2}});
 
     Shape tufts, petals, hearts;
@@ -73,8 +73,8 @@ void drawLawn(Canvas& canvas) {
     canvas.draw(hearts, flat(0xf5b21c));
 }
 
-void drawFir(Canvas& canvas, Point foot, double height) {
-    const auto placed = [&](const Shape& shape) { return shape.scaled(height / 100).at(foot) - pictureWindow(); };
+void drawFir(Canvas& canvas, Point foot, double height, const Shape& keptClear = {}) {
+    const auto placed = [&](const Shape& shape) { return shape.scaled(height / 100).at(foot) - keptClear; };
     const Shape tier = polygon(curve("M 0 -36 C 5 -22 12 -10 21 -3 C 15 -1 12 -3 9 -4 C 6 2 -6 2 -9 -4 "
                                      "C -12 -3 -15 -1 -21 -3 C -12 -10 -5 -22 0 -36"),
                                1);
@@ -85,7 +85,7 @@ void drawFir(Canvas& canvas, Point foot, double height) {
 }
 
 void drawPlants(Canvas& canvas) {
-    drawFir(canvas, {-94, -33}, 138);
+    drawFir(canvas, {-94, -33}, 138, pictureWindow());
     const Shape fronds = sprig(curve("M 88 -34 C 84 -70 88 -100 100 -126"), 13, 16, 9) +
                          sprig(curve("M 90 -32 C 94 -58 102 -76 116 -86"), 9, 14, 8) +
                          sprig(curve("M 92 -30 C 100 -44 108 -50 118 -50"), 5, 12, 8);
@@ -101,15 +101,49 @@ void drawNumberPlate(Canvas& canvas) {
     canvas.draw(box(58, 35, 13.5), enamel(0x1c5a4a, 0).outlined(0.8).sunk(2.5));
 }
 
+/// It is shown at about half the size of a level's islet.
+picture::Picture farIslet(std::string_view sight, double size) {
+    Canvas canvas = Canvas::centred(256, 360, 0.9);
+    drawRock(canvas);
+    drawLawn(canvas);
+    drawFir(canvas, {-72, -20}, 128);
+    drawFir(canvas, {80, -14}, 88);
+    canvas.draw(cutout(sight, size).at(6, 2 - size / 2), figure(size));
+    return canvas.picture();
+}
+
+picture::Picture cloud(int variant) {
+    constexpr int puffs = 7;
+    Canvas canvas = Canvas::centred(280, 130, 0.8);
+    for (const int row : {0, 1}) {
+        Shape bank = box(220 - 50 * row, 26, 13).at(24 * row * (variant ? -1 : 1), 18 + 14 * row);
+        for (int i = 1; i < puffs - 1; ++i) {
+            const double fromMiddle = i - (puffs - 1) / 2.0;
+            const double radius = 38 - 14 * row - 7 * std::abs(fromMiddle) + 7 * scatter(i, 2 * variant + row);
+            bank += circle(radius).at(fromMiddle * (36 - 9 * row) + 24 * row * (variant ? -1 : 1), 26 + 14 * row - radius);
+        }
+        canvas.draw(bank, {.paint = down({{0xffe0f0, 0.5}, {0xc8a0f0, 0.3}, {0x9070e0, 0.08}}), .blur = 1.5});
+    }
+    return canvas.picture();
+}
+
 } // namespace
 
 void addLevelIslet(picture::Atlas& atlas) {
     Canvas canvas = Canvas::centred(256, 360, resolution);
     drawRock(canvas);
-    drawLawn(canvas);
+    drawLawn(canvas, pictureWindow());
     drawPlants(canvas);
     drawNumberPlate(canvas);
     atlas.add("level", canvas.picture(), picture::Trim::yes, resolution);
+}
+
+void addSkyProps(picture::Atlas& atlas) {
+    int index = 0;
+    for (const auto& [sight, size] : {std::pair{"mushroom", 96}, {"hut", 128}, {"deer", 116}, {"deciduous-tree", 156}})
+        atlas.add("sky/islet" + std::to_string(index++), farIslet(sight, size));
+    for (const int variant : {0, 1})
+        atlas.add("sky/cloud" + std::to_string(variant), cloud(variant));
 }
 
 } // namespace art::interface

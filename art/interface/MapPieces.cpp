@@ -22,27 +22,33 @@ constexpr double windowWidth = 128, windowHeight = 176;
 /// Path pieces are turned every way, so they are not lit from a side.
 Picture steppingStones(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
-    // The tint leaves the stones little lighter than the ground: it is the dark trail that shows from afar.
-    canvas.draw(stroke(way, 27), flat(edge.faded(0.38)));
     for (const double share : {0.25, 0.75}) {
         const Station station = stationOn(way, share);
-        const Shape stone = circle(8).scaled(1.1, 1).turned(station.heading).at(station.position);
-        canvas.draw(stone, Style{.paint = radial({0xffffff, 0xffffff, 0x909090})}.outlined(1.6, edge));
+        const Shape stone = circle(5.5).scaled(1.15, 1).turned(station.heading).at(station.position);
+        canvas.draw(stone, Style{.paint = radial({0xffffff, 0xffffff, 0x909090})}.outlined(1, edge));
     }
     return canvas.picture();
 }
 
-/// Planks that are lashed to two ropes.
 Picture boardwalk(const Line& way) {
     Canvas canvas = Canvas::centred(cell, cell, resolution);
-    canvas.draw(stroke(way, 34), flat(edge.faded(0.6)));
     constexpr int planks = 5;
     for (int i = 0; i < planks; ++i) {
         const Station station = stationOn(way, (i + 0.5) / planks);
-        const Shape plank = box(27 + 2 * scatter(i, 1), 8.5, 2).turned(station.heading + 3 * scatter(i, 2));
-        canvas.draw(plank.at(station.position), flat(i % 2 ? 0xd8d8d8 : 0xffffff).outlined(1.5, edge));
+        const Shape plank = box(25 + 2 * scatter(i, 1), 7.5, 2).turned(station.heading + 3 * scatter(i, 2));
+        canvas.draw(plank.at(station.position), flat(i % 2 ? 0xd8d8d8 : 0xffffff).outlined(1, edge));
     }
-    canvas.draw(stroke(way, 20) - stroke(way, 16.5), flat(edge.faded(0.8)));
+    return canvas.picture();
+}
+
+/// The untinted sand, edged with moss, that the stones and planks lie on. It is alike all along, so that one piece can
+/// be stretched over a straight run.
+Picture trail(const Line& way) {
+    Canvas canvas = Canvas::centred(cell, cell, resolution);
+    constexpr std::pair<double, int> bands[] = {{42, 0x14300e}, {40, 0x4c962c}, {36, 0x94cf48},
+                                                {31, 0xb98a5c}, {28, 0xecd094}, {18, 0xf6e2b0}};
+    for (const auto& [width, colour] : bands)
+        canvas.draw(stroke(way, width), flat(colour));
     return canvas.picture();
 }
 
@@ -60,14 +66,23 @@ Canvas blankFrame() {
 Picture thumbnailFrame() {
     const Shape window = box(windowWidth - 4, windowHeight - 4, 5);
     Canvas canvas = blankFrame();
-    const Shape tendrils = sprig(curve("M 6 -99 C 20 -108 36 -101 50 -101"), 5, 14, 12) +
-                           sprig(curve("M 70 -92 C 84 -80 74 -60 78 -44"), 5, 14, 11);
-    canvas.draw(tendrils.mirrored(), plaster(1, 1, 1.5).outlined(0.7, edge).raised(1.5));
     canvas.draw(box(windowWidth + 20, windowHeight + 20, 11) - window,
                 plaster(1, 0.85, 4).outlined(1.3, edge).raised(3));
-    canvas.draw(box(windowWidth + 3, windowHeight + 3, 7) - window, plaster(1, 1, 1.5).outlined(0.8, edge));
+    return canvas.picture();
+}
+
+/// What the tint of the frame must not darken.
+Picture frameGilding() {
+    Canvas canvas = blankFrame();
+    const Shape tendrils = sprig(curve("M 6 -99 C 20 -108 36 -101 50 -101"), 5, 14, 12) +
+                           sprig(curve("M 70 -92 C 84 -80 74 -60 78 -44"), 5, 14, 11);
+    canvas.draw(box(windowWidth + 22, windowHeight + 22, 12) - box(windowWidth + 16, windowHeight + 16, 9),
+                gold(1.5).outlined(0.7));
+    canvas.draw(box(windowWidth + 3, windowHeight + 3, 7) - box(windowWidth - 4, windowHeight - 4, 5),
+                gold(1.5).outlined(0.7));
+    canvas.draw(tendrils.mirrored(), foliage(1.5).outlined(0.7).raised(1.5));
     canvas.draw(blossom(10).at(68, 92).mirrored().mirroredDown() + blossom(12).at(0, -99),
-                plaster(1, 0.9, 3).outlined(1.2, edge).raised(1.5));
+                gold(3).outlined(1).raised(1.5));
     return canvas.picture();
 }
 
@@ -98,10 +113,11 @@ Picture borderStrip() {
             ribs += taper({root, root + polar(0.72 * length, heading)}, 3, 0.5);
         }
         const auto tiled = [](const Shape& shape) { return shape.at(-width, 0).repeated(3, {width, 0}); };
-        canvas.draw(tiled(blades), plaster(0.5 + 0.3 * layer, 0.7 + 0.3 * layer, 6).outlined(1.5, edge).raised(2.5));
+        const Paint shade = layer == 0 ? down({0x182850, 0x30509c}) : down({0x385898, 0x80a8e8});
+        canvas.draw(tiled(blades), plaster(1, 1, 6).painted(shade).outlined(1.5, edge).raised(2.5));
         canvas.draw(tiled(ribs), flat(edge.faded(0.4)));
     }
-    canvas.draw(slab(0, -10, 700, 13), plaster(0.6, 1, 4).outlined(1.5, edge).raised(2));
+    canvas.draw(slab(0, -10, 700, 13), plaster(0.3, 0.7, 4).outlined(1.5, edge).raised(2));
     return canvas.picture().cropped({overhang, 0, width, height});
 }
 
@@ -114,11 +130,14 @@ void addMapPieces(picture::Atlas& atlas) {
     atlas.add("cornerDots", steppingStones(corner), Trim::no, resolution);
     atlas.add("straightSolid", boardwalk(straight), Trim::no, resolution);
     atlas.add("cornerSolid", boardwalk(corner), Trim::no, resolution);
+    atlas.add("straightTrail", trail(straight), Trim::no, resolution);
+    atlas.add("cornerTrail", trail(corner), Trim::no, resolution);
 
     for (char character = '0'; character <= '9'; ++character)
         atlas.add("font/" + std::to_string(character), digit(character));
 
     atlas.add("thumb_border", thumbnailFrame(), Trim::yes, resolution);
+    atlas.add("thumb_gilding", frameGilding(), Trim::yes, resolution);
     atlas.add("thumb_locked", lockedThumbnail(), Trim::yes, resolution);
     atlas.add("seamless-border-up-down", borderStrip());
 }

@@ -1,29 +1,14 @@
 #include "art/interface/Motifs.hpp"
 #include "art/interface/Pictures.hpp"
+#include "art/interface/kit/Lighting.hpp"
+
+#include <cmath>
 
 namespace art::interface {
 namespace {
 
 constexpr double cardSide = 100;
 constexpr double cardResolution = 3.84;
-
-/// A fan of three sprigs.
-Shape posy() {
-    return sprig(curve("M 0 52 L 0 -38"), 8, 25, 19) +
-           sprig(curve("M 2 50 C 14 28 34 22 46 -2"), 5, 17, 17).mirrored() + circle(4).at(0, 64);
-}
-
-/// A tree that stands on the origin.
-Shape fir() {
-    const Shape tier = polygon(curve("M 0 -48 C 8 -28 20 -14 34 -4 C 14 4 -14 4 -34 -4 C -20 -14 -8 -28 0 -48"), 1.5);
-    return slab(-4, -16, 4, 0, 2) + tier.at(0, -14) + tier.scaled(0.8).at(0, -40) + tier.scaled(0.6).at(0, -64);
-}
-
-Shape toadstool() {
-    const Shape cap = polygon(curve("M -25 -26 C -22 -56 22 -56 25 -26 C 10 -22 -10 -22 -25 -26"), 2);
-    const Shape spots = circle(4.5).at(-9, -38) + circle(3.5).at(6, -42) + circle(3).at(14, -32);
-    return (cap - spots) + taper({{0, -22}, {0, -6}}, 10, 14);
-}
 
 /// The golden edge of a card, which fills the picture to its corners.
 Canvas blankCard(const Style& face) {
@@ -48,27 +33,18 @@ picture::Picture paper() {
     return canvas.picture();
 }
 
-/// Dusky and cool, so that the strongest theme colour makes a ground that pictures stand out from.
+/// A starry sky. It is blue, so that even the strongest theme colour makes a dusk that pictures stand out from.
 picture::Picture wallpaper() {
     constexpr double side = 360;
+    constexpr int stars = 22;
     Canvas canvas(side, side);
-    canvas.fill({.paint = plain(0x8498ac), .grain = 0.03, .fleck = {4, 4}});
-
-    // Every motif is drawn on the neighbouring tiles too, so that the edges meet.
-    const auto emboss = [&](const Shape& motif, Colour colour) {
-        canvas.draw(motif.at(-side, -side).repeated(3, {side, 0}).repeated(3, {0, side}),
-                    Style{.paint = plain(colour), .bevel = 3, .relief = 0.2}.outlined(2, 0x70849c));
-    };
-    const Shape tuft = leaf(19).scaled(0.55, 1) + leaf(15).scaled(0.55, 1).turned(38).at(3, 0).mirrored();
-    emboss(fir().scaled(0.72).at(52, 140) + fir().scaled(0.6).at(130, 136) + fir().scaled(0.62).at(304, 322), 0x98acc0);
-    emboss(fir().at(92, 150) + fir().scaled(0.85).at(268, 330), 0xa8bccc);
-    emboss(posy().scaled(0.62).turned(14).at(272, 88) + toadstool().at(84, 300) +
-               toadstool().scaled(0.6).turned(20).at(116, 302),
-           0xa8bccc);
-    for (const Point place : {Point{190, 40}, Point{200, 210}, Point{14, 226}, Point{176, 322}})
-        emboss(tuft.at(place), 0xa0b4c4);
-    for (const Point place : {Point{350, 24}, Point{300, 184}, Point{128, 210}, Point{188, 122}})
-        emboss((blossom(9) - circle(2.5)).at(place), 0xb0c4d0);
+    canvas.fill({.paint = plain(0x4068c0), .grain = 0.02, .fleck = {4, 4}});
+    for (int i = 0; i < stars; ++i) {
+        // These strides spread points evenly without forming rows. No star reaches an edge, so the tiles meet.
+        const Point place = Point{std::fmod(0.755 * i + 0.02 * scatter(i, 1) + 1, 1), std::fmod(0.57 * i, 1)} * (side - 24);
+        const Shape star = i % 7 == 3 ? sparkle(9) : circle(1.7 + 0.7 * scatter(i, 2));
+        canvas.draw(star.at(place + Point{12, 12}), flat({0xffffff, 0.7 + 0.3 * scatter(i, 3)}));
+    }
     return canvas.picture();
 }
 

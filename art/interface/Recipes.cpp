@@ -23,13 +23,13 @@ bake::Recipe recipe(const std::string& name, std::function<void(const bake::Oven
     return recipe;
 }
 
-/// The atlas "<folder>_atlas" in that folder of "includes".
-bake::Recipe atlasRecipe(const std::string& folder, const std::vector<Group>& groups) {
-    return recipe(folder, [=](const bake::Oven& oven) {
+/// The atlas "<name>_atlas" in a folder of "includes", which by default has that name too.
+bake::Recipe atlasRecipe(const std::string& name, const std::vector<Group>& groups, const std::string& folder = {}) {
+    return recipe(name, [=](const bake::Oven& oven) {
         picture::Atlas atlas;
         for (const Group addGroup : groups)
             addGroup(atlas);
-        atlas.write(oven.output("includes/" + folder + "/" + folder + "_atlas.png"));
+        atlas.write(oven.output("includes/" + (folder.empty() ? name : folder) + "/" + name + "_atlas.png"));
     });
 }
 
@@ -60,6 +60,7 @@ void addIngredients(bake::Recipe& recipe) {
 void addRecipes(bake::Cookbook& cookbook) {
     cookbook.add(atlasRecipe(
         "ui", {addSkins, addBadges, addMenuIcons, addCoinFrames, addMapPieces, addLevelIslet, addCaves, addAvatars}));
+    cookbook.add(atlasRecipe("sky", {addSkyProps}, "ui"));
     cookbook.add(atlasRecipe("match3", {addGemFrames, addMatchThreeBoard}));
     cookbook.add(atlasRecipe("torvale", {addPartnerBrand, addPartnerPrizes}));
     cookbook.add(filesRecipe("wheel", {{"embedded/wheel.png", prizeWheel}, {"embedded/peg.png", wheelPeg}}));

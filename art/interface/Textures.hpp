@@ -10,6 +10,8 @@ void addBadges(picture::Atlas& atlas);
 void addMenuIcons(picture::Atlas& atlas);
 void addMapPieces(picture::Atlas& atlas);
 void addLevelIslet(picture::Atlas& atlas);
+/// Drawn beside the level's islet, whose parts they share.
+void addSkyProps(picture::Atlas& atlas);
 void addCaves(picture::Atlas& atlas);
 void addAvatars(picture::Atlas& atlas);
 void addMatchThreeBoard(picture::Atlas& atlas);

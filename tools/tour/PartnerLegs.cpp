@@ -1,6 +1,7 @@
 #include "game/Root.hpp"
 #include "game/torv/OutOfCharms.hpp"
 #include "game/torv/TorvWrapper.hpp"
+#include "runtime/host/Installation.hpp"
 #include "tools/content/Server.hpp"
 #include "tools/tour/Legs.hpp"
 
@@ -11,7 +12,7 @@ namespace {
 class PartnerEdition {
 public:
     explicit PartnerEdition(Tour& tour)
-        : server_({.home = folder_ / "server", .pictures = tour.options.appDir / "served", .port = 0}) {
+        : server_({.home = folder_ / "server", .pictures = runtime::host::Installation::defaultPackage() / "served", .port = 0}) {
         tour.options.manifest = "useTorvale,true";
         tour.options.settings["artSetServer"] = "https://localhost:" + std::to_string(server_.port());
         tour.options.settings["caFile"] = server_.certificate();

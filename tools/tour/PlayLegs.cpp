@@ -164,8 +164,11 @@ void pairs(Tour& tour) {
     tour.tap({.text = "Classic"});
     tour.look("difficulties", 4);
     tour.tap({.className = "MainMenuButton", .name = "pairs_normal"});
-    tour.await("Card");
-    tour.look("preview", 3);
+    tour.game().waitUntil([&] {
+        const std::size_t faces = tour.game().findAll({.texture = "card_front"}).size();
+        return faces > 0 && faces == tour.game().findAll({.className = "Card"}).size();
+    });
+    tour.look("preview", 0.4);
     tour.look("backs", 10);
 
     std::vector<Card*> cards;

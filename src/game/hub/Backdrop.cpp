@@ -24,6 +24,12 @@ void Backdrop::draw(double veil) {
     // On an opaque picture a grey tint is the same as a black veil, and costs no second layer.
     const auto grey = static_cast<Color>(std::lround(255 * (1 - std::clamp(veil, 0.0, 1.0))));
     bgImage->setColor(grey * 0x010101);
+    // The picture's lettering would show through the veil, behind the page's own title.
+    if (veil > 0) {
+        const auto shade = utils::DrawUtils::createGgradBackground(root_.wid, root_.hei, 0x000000, 0xFFFFFF);
+        shade->setBlendMode(BlendMode::Multiply);
+        bgSprite->addChild(shade);
+    }
 }
 
 void Backdrop::addMenuBar(const Rect& area) {

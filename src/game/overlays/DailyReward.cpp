@@ -31,7 +31,7 @@ constexpr double zoomEnd = 0.9;
 
 DailyReward::DailyReward(bool a_fromMainMenu, Callback<> a_onClosed)
     : Dialog(std::move(a_onClosed)), fromMainMenu(a_fromMainMenu), spinsLeft_(storage->numSpins) {
-    setup(static_cast<int>(hei * (isWideDevice ? 0.02 : 0.06)), true);
+    setup(static_cast<int>(hei * 0.06), true);
     addCloseButton({this, &DailyReward::close});
     keepBackKey();
     showAvailableCoins();

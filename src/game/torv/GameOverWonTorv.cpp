@@ -44,8 +44,9 @@ TextField* GameOverWonTorv::addLine(const std::string& text, const TextFormat& f
 void GameOverWonTorv::addButtons() {
     using look::Presses;
     const double gap = 0.2 * margin;
-    const double top = nextY + scaled(4);
-    const double height = std::trunc((hei - top - 3 * gap) / 2);
+    const double free = hei - nextY - scaled(4) - 3 * gap;
+    const double height = std::trunc(std::min(free / 2, look::tallestButton * scaleFactor));
+    const double top = nextY + scaled(4) + std::trunc(free / 2 - height);
     const auto row = [&](double y) { return Rect(margin, y, contentWid, height); };
 
     if (tickets_ > 0) {

@@ -108,7 +108,7 @@ void Header::addPlayerName() {
 
 TextField* Header::addCaption(const Rect& strip, const std::string& text) {
     addChild(DrawUtils::createQuadFromRect(strip, 0x1A56A3));
-    TextFormat format = look::inColor(look::lightBody(12), 0x121727);
+    TextFormat format = look::inColor(look::lightBody(12), 0xFFFFFF);
     format.vAlign = VAlign::Centre;
     const auto caption =
         look::addText(this, {strip.x, strip.y - line_ - 2, strip.width, strip.height + 3.5 * line_}, text, format);

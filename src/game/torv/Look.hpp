@@ -33,6 +33,9 @@ void addNight(Sprite* container, double top = 0);
 double addWelcomePage(Sprite* container, double margin, const std::string& heading, const std::string& text,
                       double textSize);
 
+/// In design pixels: the limit for buttons that share the height that a page has left.
+inline constexpr double tallestButton = 90;
+
 enum class Presses { Many, One };
 /// A `labelSize` is in screen pixels; 0 gives the usual one, or less in a flat button.
 Ref<ui::MenuButton> addButton(Sprite* container, const Rect& box, std::string label,

@@ -33,6 +33,7 @@ void TorvHome::onAddedToStage() {
 
 void TorvHome::addTextButtons(double top) {
     Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / 3);
+    box.height = std::min(box.height, look::tallestButton * scaleFactor);
     const auto addRow = [&](const char* label, void (TorvHome::*action)(), double alpha) {
         const double labelSize = std::min(0.7 * box.height, 32 * scaleFactor);
         look::addButton(this, box, label, {this, action}, look::Presses::Many, labelSize)->setAlpha(alpha);

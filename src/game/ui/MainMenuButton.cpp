@@ -19,7 +19,7 @@ using Look = SkinnedButton::Look;
 constexpr std::string_view dailyRewardId = "lottery";
 constexpr double flashSeconds = 0.5;
 /// These keep a large label off the edges of the skin's face, in design pixels.
-constexpr double sideMargin = 12;
+constexpr double sideMargin = 17;
 constexpr double topMargin = 4;
 
 /// The types that show one picture and no label.
@@ -64,9 +64,9 @@ void putIconOnRight(Look& look, const std::string& name) {
     alignLabelLeft(look);
     // On a tall screen the icon would otherwise squeeze the label.
     look.icon = makeIcon(name, std::min(0.7 * look.height, 0.27 * look.width));
-    look.iconOffset = {std::trunc(0.9 * look.width - look.icon->width()),
+    look.iconOffset = {std::trunc(0.94 * look.width - look.icon->width()),
                        std::trunc((look.height - look.icon->height()) / 2) + look.labelOffset.y};
-    look.paddingRight = look.width - look.iconOffset.x;
+    look.paddingRight = look.width - look.iconOffset.x + 0.03 * look.width;
 }
 
 void putIconOnLeft(Look& look, const std::string& name) {
@@ -121,8 +121,11 @@ MainMenuButton::MainMenuButton(int posX, int posY, std::string txt, Callback<Mai
     setPosition(posX, posY);
     setName(this->id);
 
-    if (this->id == dailyRewardId && !locked)
-        goldenCycle_ = button_->add<GoldenCycle>(button_->defaultSkin(), button_->localBounds());
+    if (this->id == dailyRewardId && !locked) {
+        goldenCycle_ = make<GoldenCycle>(button_->defaultSkin(), button_->localBounds());
+        // Beneath the label, which the sparkles would hide.
+        button_->addChildAt(goldenCycle_, button_->childIndex(button_->defaultSkin()) + 1);
+    }
 }
 
 void MainMenuButton::setLabel(std::string txt) {

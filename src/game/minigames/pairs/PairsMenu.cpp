@@ -23,7 +23,9 @@ PairsMenu::PairsMenu(std::span<const Choice> choices, double step, OnChosen onCh
     use3D = true;
     contentLevel = add<Sprite3D>();
     const Callback<ui::MainMenuButton*> onPressed{this, [this](ui::MainMenuButton* button) { choose(button->id); }};
-    nextY = static_cast<int>(0.35 * hei);
+    // On a squat screen the column moves up, to keep its last button off the edge.
+    const int columnHei = static_cast<int>(choices.size()) * (scaled(step) + 2 * vMargin);
+    nextY = std::min(static_cast<int>(0.35 * hei), hei - columnHei - halfMargin);
     for (const Choice& choice : choices) {
         const auto button = contentLevel->add<ui::MainMenuButton>(btnXpos, nextY, labelOf(choice), onPressed, choice.id,
                                                                   Config::BTN_TYPE_MINIGAMES, false, choice.icon);

@@ -74,6 +74,7 @@ void LevelButton::addCave(const vo::LevelVO& record, double width) {
 void LevelButton::addFramedScene(const vo::LevelVO& record, double width) {
     frame_ = addCentredPicture(*this, "thumb_border", frameWidth * width);
     frame_->setColor(Config::inst->theme_color_dark);
+    gilding_ = addCentredPicture(*this, "thumb_gilding", frameWidth * width);
     const int scene = mapTile_.level % std::max(Root::inst->num_levels, 1);
     thumb_ = addCentredPicture(*this, "bg" + std::to_string(scene), width);
     addIcons(record);
@@ -95,7 +96,7 @@ void LevelButton::addCoin() {
 }
 
 void LevelButton::startBulging() {
-    for (Image* part : {thumb_.get(), frame_.get()})
+    for (Image* part : {thumb_.get(), frame_.get(), gilding_.get()})
         if (part)
             tweenTo(part, 0.5).scale(1.05 * part->scale()).ease(Ease::Linear).yoyo(Tween::forever).survivesStopAll();
 }

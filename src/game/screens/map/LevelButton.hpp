@@ -36,6 +36,7 @@ private:
     Callback<const MapTile&> callback_;
     Ref<Image> thumb_;
     Ref<Image> frame_;
+    Ref<Image> gilding_;
     double travel_ = 0;
 };
 

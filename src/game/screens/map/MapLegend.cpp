@@ -16,6 +16,7 @@ using utils::DrawUtils;
 // Shares of the bar's height.
 constexpr double topBand = 0.1;
 constexpr double padding = 0.05;
+constexpr double leftMargin = 0.15;
 constexpr double rowHeight = (1 - topBand - 2 * padding) / 2;
 
 struct Caption {
@@ -52,13 +53,13 @@ void MapLegend::addCaptions() {
     const double height = rowHeight * hei_;
     const double stride = wid_ / static_cast<double>(columns) - height;
     TextFormat format = DrawUtils::bodyFormat(0.65 * height);
-    format.color = 0x000000;
+    format.color = Config::inst->fontColor; // black is lost in the lower, darker half of the bar
     format.hAlign = HAlign::Left;
     format.vAlign = VAlign::Centre;
 
     for (int i = 0; i < std::ssize(captions); ++i) {
         const int row = i / columns;
-        const Point corner{i % columns * stride, (topBand + padding) * hei_ + row * height};
+        const Point corner{leftMargin * hei_ + i % columns * stride, (topBand + padding) * hei_ + row * height};
         const auto text = add<TextField>(0.8 * stride, height, captions[i].text, format);
         text->setPosition(corner.x + height, corner.y);
         // The icons go beneath all the texts, so that each kind is drawn in one batch.

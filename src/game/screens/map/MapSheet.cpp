@@ -2,6 +2,9 @@
 
 #include "game/Root.hpp"
 #include "game/screens/map/LevelButton.hpp"
+#include "game/screens/map/MapSky.hpp"
+
+#include <algorithm>
 
 namespace game::screens::map {
 namespace {
@@ -28,12 +31,14 @@ Ref<Sprite> numberLabel(int number) {
 } // namespace
 
 MapSheet::MapSheet(MapData data, Callback<const MapTile&> onLevelTapped)
-    : data_(std::move(data)), atlas1_(add<Sprite>()), atlas2_(add<Sprite>()) {
+    : data_(std::move(data)), sky_(add<Sprite>()), atlas1_(add<Sprite>()), atlas2_(add<Sprite>()) {
     atlas1_->setName("atlas1");
     atlas2_->setName("atlas2");
     // It stretches the bounds, from which the scale and the drag's limits follow, over the whole grid.
     add<Quad>(MapData::horTiles * tileSize, data_.verTiles() * tileSize)->setVisible(false);
 
+    addSky();
+    addTrail();
     for (const Cell cell : data_.path())
         addPathPiece(data_.getTile(cell));
     for (const Cell cell : data_.levelPositions())
@@ -45,6 +50,35 @@ Sprite& MapSheet::bandOf(Sprite& layer, int row) {
     while (layer.numChildren() <= band)
         layer.add<Sprite>()->setDrawsWithinBounds(true);
     return static_cast<Sprite&>(*layer.childAt(band));
+}
+
+void MapSheet::addSky() {
+    sky_->setTouchable(false);
+    for (const SkyProp& prop : strewSky(data_)) {
+        const auto picture = addCentredPicture(bandOf(*sky_, prop.cell.y), prop.texture, prop.width);
+        picture->setPosition(centreOf(prop.cell));
+        if (prop.mirrored)
+            picture->setScaleX(-picture->scaleX());
+    }
+}
+
+void MapSheet::addTrail() {
+    const std::vector<Cell>& path = data_.path();
+    for (auto first = path.begin(); first != path.end();) {
+        const MapTile tile = data_.getTile(*first);
+        // A run ends with its band, or the next band's markers would cover it.
+        const auto end = std::find_if(first + 1, path.end(), [&](Cell cell) {
+            const MapTile& next = data_.getTile(cell);
+            return next.type != tile.type || next.subType != tile.subType || cell.y / rowsPerBand != tile.pos.y / rowsPerBand;
+        });
+        if (tile.type != MapTile::TYPE_LEVEL) {
+            const auto piece = textures_.getTrail(tile, static_cast<int>(end - first));
+            piece->setPosition((centreOf(*first) + centreOf(end[-1])) * 0.5);
+            piece->setTouchable(false);
+            bandOf(*atlas2_, tile.pos.y).addChild(piece);
+        }
+        first = end;
+    }
 }
 
 void MapSheet::addPathPiece(const MapTile& tile) {

@@ -31,11 +31,16 @@ private:
     /// as a whole, so a frame costs the same however long the map is.
     static Sprite& bandOf(Sprite& layer, int row);
 
+    /// Strews islets and clouds where they are in the way of nothing.
+    void addSky();
+    /// Lays the ground beneath the path's pieces, with one picture for each corner and each straight run.
+    void addTrail();
     void addPathPiece(const MapTile& tile);
     void addLevel(const MapTile& tile, const Callback<const MapTile&>& onTapped);
 
     MapData data_;
     MapTextures textures_;
+    Ref<Sprite> sky_;
     Ref<Sprite> atlas1_;
     Ref<Sprite> atlas2_;
     /// By index in the path.

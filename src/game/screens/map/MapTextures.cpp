@@ -22,6 +22,10 @@ int quarterTurnsOf(MapTile::SubType shape) {
     }
 }
 
+bool isStraight(const MapTile& tile) {
+    return tile.subType == MapTile::SUBTYPE_PATH_HOR || tile.subType == MapTile::SUBTYPE_PATH_VER;
+}
+
 } // namespace
 
 Ref<Image> addCentredPicture(Sprite& parent, std::string_view textureName, double width) {
@@ -50,10 +54,18 @@ Ref<Image> MapTextures::getTile(const MapTile& tile) const {
     return piece;
 }
 
+Ref<Image> MapTextures::getTrail(const MapTile& tile, int cells) const {
+    const auto piece = make<Image>(Root::assets->getTexture(isStraight(tile) ? "straightTrail" : "cornerTrail"));
+    piece->alignPivot();
+    piece->setScaleX(cells);
+    piece->setRotation(quarterTurnsOf(tile.subType) * std::numbers::pi / 2);
+    return piece;
+}
+
 Texture* MapTextures::textureOf(const MapTile& tile) const {
     if (tile.type == MapTile::TYPE_LEVEL)
         return level_;
-    if (tile.subType == MapTile::SUBTYPE_PATH_HOR || tile.subType == MapTile::SUBTYPE_PATH_VER)
+    if (isStraight(tile))
         return tile.isSolidPath ? straightSolid_ : straightDots_;
     return tile.isSolidPath ? cornerSolid_ : cornerDots_;
 }

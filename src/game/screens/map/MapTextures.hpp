@@ -21,6 +21,8 @@ public:
 
     /// The piece for a cell of the path: centred, turned and tinted.
     Ref<Image> getTile(const MapTile& tile) const;
+    /// The ground beneath so many cells that are all like this one, centred and turned.
+    Ref<Image> getTrail(const MapTile& tile, int cells) const;
     Texture* textureOf(const MapTile& tile) const;
 
 private:

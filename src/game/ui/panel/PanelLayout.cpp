@@ -24,9 +24,12 @@ PanelLayout::PanelLayout(const runtime::core::Rect& ui_rect, int itemsPerRow, bo
     progBarHei = cut(0.23 * itemSize);
     lowerTop = useProgressBar ? progBarY + progBarHei + 1 : progBarY + 2;
 
-    const int room = cut(0.9 * (bottom - lowerTop));
-    captionY = cut(lowerTop + 0.05 * room);
-    valueY = cut(lowerTop + 0.3 * room);
+    // On a tall screen the fields stay together, in the middle of what there is.
+    const int areaHei = std::min(bottom - lowerTop, across(0.2));
+    const int areaTop = (lowerTop + bottom - areaHei) / 2;
+    const int room = cut(0.9 * areaHei);
+    captionY = cut(areaTop + 0.05 * room);
+    valueY = cut(areaTop + 0.3 * room);
     const bool cramped = across(0.035) + across(0.075) > room;
     captionSize = cramped ? cut(0.3 * room) : across(0.035);
     valueSize = cramped ? cut(0.6 * room) : across(0.075);
