@@ -47,6 +47,11 @@ void shop(Tour& tour) {
     tour.look("mode-offer");
     tour.press("Buy");
     tour.look("paying", 1);
+
+    tour.game().page("difficulty");
+    tour.tap({.name = "hard"});
+    tour.press("Watch an ad");
+    tour.look("video", 1);
 }
 
 void wheel(Tour& tour) {

@@ -67,6 +67,7 @@ void partnerAccount(Tour& tour) {
     tour.look("login-refused");
     tour.game().page("torvStartupFirst");
     tour.press("Play as Guest (Male)");
+    tour.look("spinner", 0.15);
     tour.await("DailyReturnBonus");
     tour.look("return-bonus", 5);
     tour.press("Continue");

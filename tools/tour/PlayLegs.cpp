@@ -137,12 +137,18 @@ void campaign(Tour& tour) {
 }
 
 void veteran(Tour& tour) {
+    constexpr int firstCaveInView = 11;
     tour.resume(12345);
     skipTo(13);
     tour.player().leaveMainMenuBy("Play Campaign");
     tour.look("map");
     pinch(tour.game(), 0.35);
     tour.look("map-far");
+    tapMapLevel(tour, firstCaveInView);
+    tour.await("GamePanel");
+    tour.look("bonus-banner", 1);
+    tour.player().begin();
+    tour.look("bonus-level", 1);
     tour.game().page("mainMenu");
     Root::inst->currentScreen->dispatchEventWith(game::navigation::complete, true);
     tour.look("celebration", 5);
@@ -164,11 +170,8 @@ void pairs(Tour& tour) {
     tour.tap({.text = "Classic"});
     tour.look("difficulties", 4);
     tour.tap({.className = "MainMenuButton", .name = "pairs_normal"});
-    tour.game().waitUntil([&] {
-        const std::size_t faces = tour.game().findAll({.texture = "card_front"}).size();
-        return faces > 0 && faces == tour.game().findAll({.className = "Card"}).size();
-    });
-    tour.look("preview", 0.4);
+    tour.await("Card");
+    tour.look("preview", 2);
     tour.look("backs", 10);
 
     std::vector<Card*> cards;

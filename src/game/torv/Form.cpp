@@ -4,7 +4,10 @@
 #include "game/torv/Look.hpp"
 #include "game/ui/form/FormValidator.hpp"
 #include "game/ui/form/Spacer.hpp"
+#include "runtime/input/Keyboard.hpp"
 #include "runtime/text/Utf8.hpp"
+
+#include <algorithm>
 
 namespace game::torv {
 namespace {
@@ -18,6 +21,16 @@ constexpr std::size_t shortestPassword = 5;
 Form::Form() {
     torvOverlay = true;
     keepBackKey();
+    runtime::input::Keyboard::current().keyDown.connect({this, [this](const runtime::input::KeyEvent& event) {
+        if (event.keyCode == runtime::input::key::tab)
+            focusNextField();
+    }});
+}
+
+void Form::focusNextField() {
+    const auto focused = std::ranges::find_if(fields_, [](Field* field) { return field->inputText->hasFocus(); });
+    if (focused != fields_.end())
+        fields_[(focused - fields_.begin() + 1) % fields_.size()]->inputText->setFocus();
 }
 
 TextField* Form::addTitle(const std::string& text) {

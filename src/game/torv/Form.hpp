@@ -30,6 +30,8 @@ protected:
     bool checkAccount(Field* email, Field* password);
 
 private:
+    /// For the tab key, without which a password would run on in the field above it.
+    void focusNextField();
     void fadeErrorText(double alpha);
 
     std::vector<Ref<Field>> fields_;

@@ -107,7 +107,8 @@ void Header::addPlayerName() {
 }
 
 TextField* Header::addCaption(const Rect& strip, const std::string& text) {
-    addChild(DrawUtils::createQuadFromRect(strip, 0x1A56A3));
+    // The letters reach below the strip.
+    addChild(DrawUtils::createQuadFromRect({strip.x, strip.y, strip.width, 1.4 * strip.height}, 0x1A56A3));
     TextFormat format = look::inColor(look::lightBody(12), 0xFFFFFF);
     format.vAlign = VAlign::Centre;
     const auto caption =

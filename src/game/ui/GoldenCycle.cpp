@@ -11,6 +11,8 @@ namespace game::ui {
 namespace {
 
 constexpr Color golden = 0xF5C647;
+/// At full strength the sparkles are as white as the label.
+constexpr double sparkleAlpha = 0.5;
 
 /// In seconds.
 constexpr double plainTime = 2;
@@ -31,6 +33,7 @@ GoldenCycle::GoldenCycle(Image* skin, const Rect& button) : skin_(skin) {
     ps->scaleSizes(Engine::SCALE);
     ps->emitter = button.centre();
     ps->config.emitterVariance = {button.width, button.height};
+    ps->setAlpha(sparkleAlpha);
     ps->start();
     scheduler().add(ps);
 

@@ -2,6 +2,7 @@
 #include "game/torv/DailyReturnBonus.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/input/Keyboard.hpp"
 #include "tests/game/torv/PartnerTest.hpp"
 
 namespace {
@@ -110,7 +111,8 @@ TEST_F(PartnerSession, ALevelPickedWhileLoggedOutStartsAfterTheLoginForm) {
     game().tapOn({.texture = "bg0", .within = "LevelSelect"});
     press("Login");
     typeInto("email", email);
-    typeInto("password", "open");
+    runtime::input::Keyboard::current().press(runtime::input::key::tab);
+    game().type("open");
     press("Login");
     EXPECT_TRUE(showsText("Password must be at least 5 characters."));
     EXPECT_FALSE(shows("LoadingSpinner"));

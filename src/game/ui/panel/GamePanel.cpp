@@ -58,7 +58,9 @@ GamePanel::GamePanel(const Rect& ui_rect, const Rules& rules, const std::string&
 void GamePanel::addGear() {
     const auto gear = add<IconButton>(layout_.gearSize, icons::cog, Callback<>{this, &GamePanel::onGear});
     gear->setName("gearBtn");
-    gear->setPosition(std::trunc(layout_.wid - (0.9 * gear->width() + 0.02 * layout_.wid)), layout_.valueY - 5);
+    // Where the panel is low, the gear moves up to stay whole.
+    gear->setPosition(std::trunc(layout_.wid - (0.9 * gear->width() + 0.02 * layout_.wid)),
+                      std::min(layout_.valueY - 5, layout_.bottom - layout_.gearSize));
 }
 
 void GamePanel::onGear() {

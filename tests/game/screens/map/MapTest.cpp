@@ -84,15 +84,32 @@ TEST_F(MapTest, ShowsEachLevelAsItsRecordSays) {
         return names;
     };
     using testing::ElementsAre;
-    EXPECT_THAT(pictures(1), ElementsAre("thumb_border", "modes/picture", "star_0", "star_1", "star_empty"));
+    EXPECT_THAT(pictures(1), ElementsAre("thumb_border", "thumb_gilding", "modes/picture", "star_0", "star_1", "star_empty"));
     EXPECT_THAT(pictures(3), ElementsAre("cave_open_big"));
-    EXPECT_THAT(pictures(4), ElementsAre("thumb_border", "modes/picture"));
+    EXPECT_THAT(pictures(4), ElementsAre("thumb_border", "thumb_gilding", "modes/picture"));
     EXPECT_THAT(pictures(11), ElementsAre("cave_closed_big"));
     EXPECT_THAT(pictures(75),
-                ElementsAre("thumb_border", "modes/random", "modes/timed", "modes/challenge", "thumb_locked"));
+                ElementsAre("thumb_border", "thumb_gilding", "modes/random", "modes/timed", "modes/challenge", "thumb_locked"));
     const auto coins = game().findAll({.className = "SpinningCoin", .within = "MapSheet"});
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_TRUE(sheet().thumbOf(4)->stageBounds().contains(coins[0].bounds.centre()));
+}
+
+TEST_F(MapTest, OrnamentsLeaveTheExtentAndThePicturesAlone) {
+    openAt(0);
+    const auto props = game().findAll({.className = "Image", .within = "MapSheet"});
+    const Rect extent = sheet().childAt(sheet().numChildren() - 1)->stageBounds();
+    int seen = 0;
+    for (const auto& prop : props) {
+        if (!prop.texture.value_or("").starts_with("sky/"))
+            continue;
+        ++seen;
+        ASSERT_TRUE(extent.contains({prop.bounds.x, prop.bounds.y}));
+        ASSERT_TRUE(extent.contains({prop.bounds.right(), prop.bounds.bottom()}));
+        for (int level = 0; sheet().thumbOf(level); ++level)
+            ASSERT_TRUE(sheet().thumbOf(level)->stageBounds().intersection(prop.bounds).empty()) << level;
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(MapTest, WalksToAFreeLevelAndReleasesTheViewWhateverIsStopped) {
