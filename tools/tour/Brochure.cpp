@@ -42,7 +42,7 @@ fs::path pictureOf(const fs::path& folder, const std::string& leg, const std::st
 
 void makeBrochure(const fs::path& pictures, const fs::path& app, const fs::path& out) {
     const auto shot = [&](const char* leg, const char* name) { return pictureOf(pictures, leg, name); };
-    writeStrip({shot("welcome", "menu"), shot("veteran", "map"), shot("free-play", "level"), shot("free-play", "won")},
+    writeStrip({shot("welcome", "menu"), shot("veteran", "map"), shot("free-play", "level"), shot("campaign", "won")},
                out / "play.jpg");
     writeStrip({shot("welcome", "art-sets"), shot("wheel", "wheel"), shot("match-three", "board"),
                 shot("pairs", "preview")},

@@ -33,6 +33,11 @@ HelpOverlay::HelpOverlay(const Rect& a_gamePanelRect, Callback<> a_callback, scr
         step == 1 ? demonstratePinch() : demonstrateTap();
 }
 
+int HelpOverlay::usedHei() const {
+    constexpr double leastSceneShare = 0.77;
+    return game_ ? std::min(hei, static_cast<int>(gamePanelRect.y / leastSceneShare)) : hei;
+}
+
 void HelpOverlay::addHeader() {
     add<Quad>(wid, hei, 0x000000)->setAlpha(0.4);
     const Node* closeButton = addCloseButton({this, &HelpOverlay::close});
@@ -42,13 +47,14 @@ void HelpOverlay::addHeader() {
 }
 
 void HelpOverlay::addPinchHelp() {
-    addGlyph(ui::icons::outwardArrows, 85 * scaleFactor, 1.3, 0.32 * hei);
-    addText("Pinch to zoom the image", 0.24 * hei);
+    addGlyph(ui::icons::outwardArrows, 85 * scaleFactor, 1.3, 0.32 * usedHei());
+    addText("Pinch to zoom the image", 0.24 * usedHei());
 }
 
 void HelpOverlay::addTapHelp() {
-    addText("Tap the items to enlarge them", std::trunc(0.4 * hei));
-    for (const double y : {gamePanelRect.y, std::trunc(gamePanelRect.y + 0.45 * gamePanelRect.height)})
+    addText("Tap the items to enlarge them", std::trunc(0.4 * usedHei()));
+    const double panelHei = std::min(gamePanelRect.height, usedHei() - gamePanelRect.y);
+    for (const double y : {gamePanelRect.y, std::trunc(gamePanelRect.y + 0.45 * panelHei)})
         DrawUtils::drawLine(this, 0, y, wid, scaled(2), 0x666666)->setAlpha(0.4);
     const double handSize = 38 * scaleFactor;
     hand_ = addGlyph(ui::icons::pointingHand, handSize, 1.2, std::trunc(gamePanelRect.y + 1.25 * handSize));
@@ -68,10 +74,10 @@ Ref<TextField> HelpOverlay::addGlyph(const char* glyph, double size, double heig
 }
 
 void HelpOverlay::addContinueButton() {
-    const auto button = add<ui::MenuButton>(contentWid / 2, static_cast<int>(0.09 * hei), "Continue", buttonLabelSize,
+    const auto button = add<ui::MenuButton>(contentWid / 2, static_cast<int>(0.09 * usedHei()), "Continue", buttonLabelSize,
                                             Callback<const std::string&>{this, &HelpOverlay::close}, false, true);
     button->setPivotX(contentWid / 4);
-    button->setPosition(halfWid, halfHei);
+    button->setPosition(halfWid, usedHei() / 2);
 }
 
 /// Zooms out and in by turns.

@@ -21,6 +21,8 @@ protected:
     void close() override;
 
 private:
+    /// The height that the help is laid out in: less than a tall screen's, or the button would cover the enlarged tile.
+    int usedHei() const;
     void addHeader();
     void addPinchHelp();
     void addTapHelp();

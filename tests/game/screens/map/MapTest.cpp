@@ -97,8 +97,12 @@ TEST_F(MapTest, ShowsEachLevelAsItsRecordSays) {
 
 TEST_F(MapTest, OrnamentsLeaveTheExtentAndThePicturesAlone) {
     openAt(0);
+    const MapSheet& map = sheet();
     const auto props = game().findAll({.className = "Image", .within = "MapSheet"});
-    const Rect extent = sheet().childAt(sheet().numChildren() - 1)->stageBounds();
+    const Rect extent = map.childAt(map.numChildren() - 1)->stageBounds();
+    std::vector<Rect> pictures;
+    for (int level = 0; map.thumbOf(level); ++level)
+        pictures.push_back(map.thumbOf(level)->stageBounds());
     int seen = 0;
     for (const auto& prop : props) {
         if (!prop.texture.value_or("").starts_with("sky/"))
@@ -106,8 +110,8 @@ TEST_F(MapTest, OrnamentsLeaveTheExtentAndThePicturesAlone) {
         ++seen;
         ASSERT_TRUE(extent.contains({prop.bounds.x, prop.bounds.y}));
         ASSERT_TRUE(extent.contains({prop.bounds.right(), prop.bounds.bottom()}));
-        for (int level = 0; sheet().thumbOf(level); ++level)
-            ASSERT_TRUE(sheet().thumbOf(level)->stageBounds().intersection(prop.bounds).empty()) << level;
+        for (const Rect& picture : pictures)
+            ASSERT_TRUE(picture.intersection(prop.bounds).empty());
     }
     EXPECT_GT(seen, 0);
 }
