@@ -120,7 +120,8 @@ picture::Picture cloud(int variant) {
         for (int i = 1; i < puffs - 1; ++i) {
             const double fromMiddle = i - (puffs - 1) / 2.0;
             const double radius = 38 - 14 * row - 7 * std::abs(fromMiddle) + 7 * scatter(i, 2 * variant + row);
-            bank += circle(radius).at(fromMiddle * (36 - 9 * row) + 24 * row * (variant ? -1 : 1), 26 + 14 * row - radius);
+            bank +=
+                circle(radius).at(fromMiddle * (36 - 9 * row) + 24 * row * (variant ? -1 : 1), 26 + 14 * row - radius);
         }
         canvas.draw(bank, {.paint = down({{0xffe0f0, 0.5}, {0xc8a0f0, 0.3}, {0x9070e0, 0.08}}), .blur = 1.5});
     }

@@ -41,7 +41,8 @@ picture::Picture wallpaper() {
     canvas.fill({.paint = plain(0x4068c0), .grain = 0.02, .fleck = {4, 4}});
     for (int i = 0; i < stars; ++i) {
         // These strides spread points evenly without forming rows. No star reaches an edge, so the tiles meet.
-        const Point place = Point{std::fmod(0.755 * i + 0.02 * scatter(i, 1) + 1, 1), std::fmod(0.57 * i, 1)} * (side - 24);
+        const Point place =
+            Point{std::fmod(0.755 * i + 0.02 * scatter(i, 1) + 1, 1), std::fmod(0.57 * i, 1)} * (side - 24);
         const Shape star = i % 7 == 3 ? sparkle(9) : circle(1.7 + 0.7 * scatter(i, 2));
         canvas.draw(star.at(place + Point{12, 12}), flat({0xffffff, 0.7 + 0.3 * scatter(i, 3)}));
     }

@@ -33,7 +33,8 @@ void writeStrip(const std::vector<fs::path>& files, const fs::path& out) {
 
 fs::path pictureOf(const fs::path& folder, const std::string& leg, const std::string& name) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (const fs::path& file = entry; file.filename().string().starts_with(leg) && file.stem().string().ends_with("-" + name))
+        if (const fs::path& file = entry;
+            file.filename().string().starts_with(leg) && file.stem().string().ends_with("-" + name))
             return file;
     throw std::runtime_error("the leg " + leg + " took no picture " + name);
 }
@@ -44,9 +45,9 @@ void makeBrochure(const fs::path& pictures, const fs::path& app, const fs::path&
     const auto shot = [&](const char* leg, const char* name) { return pictureOf(pictures, leg, name); };
     writeStrip({shot("welcome", "menu"), shot("veteran", "map"), shot("free-play", "level"), shot("campaign", "won")},
                out / "play.jpg");
-    writeStrip({shot("welcome", "art-sets"), shot("wheel", "wheel"), shot("match-three", "board"),
-                shot("pairs", "preview")},
-               out / "extras.jpg");
+    writeStrip(
+        {shot("welcome", "art-sets"), shot("wheel", "wheel"), shot("match-three", "board"), shot("pairs", "preview")},
+        out / "extras.jpg");
 
     std::vector<fs::path> scenes;
     for (const int scene : {1, 4, 8, 12, 16})

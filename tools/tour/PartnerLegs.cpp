@@ -12,7 +12,9 @@ namespace {
 class PartnerEdition {
 public:
     explicit PartnerEdition(Tour& tour)
-        : server_({.home = folder_ / "server", .pictures = runtime::host::Installation::defaultPackage() / "served", .port = 0}) {
+        : server_({.home = folder_ / "server",
+                   .pictures = runtime::host::Installation::defaultPackage() / "served",
+                   .port = 0}) {
         tour.options.manifest = "useTorvale,true";
         tour.options.settings["artSetServer"] = "https://localhost:" + std::to_string(server_.port());
         tour.options.settings["caFile"] = server_.certificate();

@@ -74,8 +74,9 @@ Ref<TextField> HelpOverlay::addGlyph(const char* glyph, double size, double heig
 }
 
 void HelpOverlay::addContinueButton() {
-    const auto button = add<ui::MenuButton>(contentWid / 2, static_cast<int>(0.09 * usedHei()), "Continue", buttonLabelSize,
-                                            Callback<const std::string&>{this, &HelpOverlay::close}, false, true);
+    const auto button =
+        add<ui::MenuButton>(contentWid / 2, static_cast<int>(0.09 * usedHei()), "Continue", buttonLabelSize,
+                            Callback<const std::string&>{this, &HelpOverlay::close}, false, true);
     button->setPivotX(contentWid / 4);
     button->setPosition(halfWid, usedHei() / 2);
 }

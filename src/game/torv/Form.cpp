@@ -22,9 +22,9 @@ Form::Form() {
     torvOverlay = true;
     keepBackKey();
     runtime::input::Keyboard::current().keyDown.connect({this, [this](const runtime::input::KeyEvent& event) {
-        if (event.keyCode == runtime::input::key::tab)
-            focusNextField();
-    }});
+                                                             if (event.keyCode == runtime::input::key::tab)
+                                                                 focusNextField();
+                                                         }});
 }
 
 void Form::focusNextField() {

@@ -64,7 +64,8 @@ void ThumbnailGrid::build() {
 int ThumbnailGrid::cellSize(int columns) const {
     const double byHeight = (layout_.availableHeight - layout_.rows * layout_.menuMargin) / layout_.rows;
     // On a tall screen the width between the margins runs out first.
-    const double byWidth = (wid_ - 2 * layout_.margin - (columns - 1) * (layout_.menuMargin / 3)) / (columns * elementWidth);
+    const double byWidth =
+        (wid_ - 2 * layout_.margin - (columns - 1) * (layout_.menuMargin / 3)) / (columns * elementWidth);
     return static_cast<int>(std::min(byHeight, byWidth));
 }
 

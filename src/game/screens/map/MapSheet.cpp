@@ -69,7 +69,8 @@ void MapSheet::addTrail() {
         // A run ends with its band, or the next band's markers would cover it.
         const auto end = std::find_if(first + 1, path.end(), [&](Cell cell) {
             const MapTile& next = data_.getTile(cell);
-            return next.type != tile.type || next.subType != tile.subType || cell.y / rowsPerBand != tile.pos.y / rowsPerBand;
+            return next.type != tile.type || next.subType != tile.subType ||
+                   cell.y / rowsPerBand != tile.pos.y / rowsPerBand;
         });
         if (tile.type != MapTile::TYPE_LEVEL) {
             const auto piece = textures_.getTrail(tile, static_cast<int>(end - first));

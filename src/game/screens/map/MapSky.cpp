@@ -42,7 +42,8 @@ std::vector<SkyProp> strewSky(const MapData& data) {
         for (int column = 0; column < MapData::horTiles / plotWidth; ++column) {
             // Every other row is shifted, as bricks are.
             const Cell cell{column * plotWidth + (row % 2 ? 0 : clearance) + below(3), row * plotHeight + below(2)};
-            const bool inside = cell.y > 0 && cell.y < data.verTiles() - 1 && cell.x >= clearance && cell.x < MapData::horTiles - clearance;
+            const bool inside = cell.y > 0 && cell.y < data.verTiles() - 1 && cell.x >= clearance &&
+                                cell.x < MapData::horTiles - clearance;
             if (!inside || crowded[cell.y * MapData::horTiles + cell.x])
                 continue;
             if (cell.y >= clearance && below(5) < 2)

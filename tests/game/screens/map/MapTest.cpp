@@ -84,12 +84,13 @@ TEST_F(MapTest, ShowsEachLevelAsItsRecordSays) {
         return names;
     };
     using testing::ElementsAre;
-    EXPECT_THAT(pictures(1), ElementsAre("thumb_border", "thumb_gilding", "modes/picture", "star_0", "star_1", "star_empty"));
+    EXPECT_THAT(pictures(1),
+                ElementsAre("thumb_border", "thumb_gilding", "modes/picture", "star_0", "star_1", "star_empty"));
     EXPECT_THAT(pictures(3), ElementsAre("cave_open_big"));
     EXPECT_THAT(pictures(4), ElementsAre("thumb_border", "thumb_gilding", "modes/picture"));
     EXPECT_THAT(pictures(11), ElementsAre("cave_closed_big"));
-    EXPECT_THAT(pictures(75),
-                ElementsAre("thumb_border", "thumb_gilding", "modes/random", "modes/timed", "modes/challenge", "thumb_locked"));
+    EXPECT_THAT(pictures(75), ElementsAre("thumb_border", "thumb_gilding", "modes/random", "modes/timed",
+                                          "modes/challenge", "thumb_locked"));
     const auto coins = game().findAll({.className = "SpinningCoin", .within = "MapSheet"});
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_TRUE(sheet().thumbOf(4)->stageBounds().contains(coins[0].bounds.centre()));
