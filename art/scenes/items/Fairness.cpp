@@ -2,12 +2,41 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bitset>
 
 namespace art::scenes::fairness {
 namespace {
 
 constexpr int silhouetteSide = 32;
+
+/// Asked for one of these by its word, a player might fairly tap the other.
+constexpr std::pair<std::string_view, std::string_view> namesakes[] = {
+    {"Dog", "Poodle"},
+    {"Mouse", "Rat"},
+    {"Octopus", "Squid"},
+    {"Briefcase", "Suitcase"},
+    {"Fish", "Fishing Rod"},
+    {"Dinosaur", "Dragon"},
+    {"Dagger", "Knife"},
+    {"Handbag", "Purse"},
+    {"Goat", "Ram"},
+    {"Ram", "Sheep"},
+    {"Horn", "Trumpet"},
+    {"Oyster", "Seashell"},
+    {"Lobster", "Shrimp"},
+    {"Diving Mask", "Goggles"},
+    {"Baguette", "Bread"},
+    {"Elephant", "Mammoth"},
+    {"Carousel Horse", "Horse"},
+    {"Birthday Cake", "Slice of Cake"},
+};
+
+bool areNamesakes(std::string_view first, std::string_view second) {
+    return std::ranges::any_of(namesakes, [&](const auto& pair) {
+        return pair == std::pair(first, second) || pair == std::pair(second, first);
+    });
+}
 
 auto silhouetteOf(const Image& image) {
     std::bitset<silhouetteSide * silhouetteSide> bits;
@@ -70,6 +99,8 @@ std::optional<std::string> objection(const HiddenItem& item, const std::vector<H
     for (const HiddenItem& other : earlier) {
         if (other.name == item.name)
             return fmt::format("two items are named {}", item.name);
+        if (areNamesakes(item.name, other.name))
+            return fmt::format("the {} could be taken for the {}", item.name, other.name);
         if (overlap(item.picture, other.picture))
             return fmt::format("the {} is in the same place as the {}", item.name, other.name);
         if (likeness(item.picture.image, other.picture.image) > mostAlike)

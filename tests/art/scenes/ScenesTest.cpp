@@ -46,6 +46,11 @@ TEST(Fairness, ObjectsToEachKindOfUnfairItem) {
     for (const auto& [item, verdict] : cases)
         EXPECT_THAT(fairness::objection(item, earlier, {background, foreground, lookalikes}).value_or("fair"),
                     HasSubstr(verdict));
+    const std::vector<HiddenItem> poodle{{.name = "Poodle", .picture = earlier[0].picture}};
+    EXPECT_THAT(fairness::objection({.name = "Dog", .picture = block(50, 50, 20, 20)}, poodle,
+                                    {background, foreground, lookalikes})
+                    .value_or("fair"),
+                HasSubstr("taken for"));
     EXPECT_THAT(fairness::faults(earlier, {background, foreground, lookalikes}), Contains(HasSubstr("only 1 items")));
 }
 
