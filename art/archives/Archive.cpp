@@ -33,7 +33,7 @@ fs::path bakeArchive(const std::string& id, const fs::path& folder, const bake::
     const fs::path gathered = options.cacheFolder / "archives" / id;
     const bake::FileLock lock(gathered.string() + ".lock");
     bake::bakeInto(gathered, cookbook, options);
-    const fs::path archive = folder / (id + ".zip");
+    fs::path archive = folder / (id + ".zip");
     fs::create_directories(folder);
     packFolder(gathered / id, archive);
     fs::remove_all(gathered);

@@ -17,6 +17,7 @@ namespace {
 /// Starts the program with nothing to read and both of its outputs joined to `output`. Returns an error number.
 int spawn(pid_t& child, std::vector<std::string>& arguments, int output) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

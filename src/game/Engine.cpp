@@ -112,7 +112,8 @@ void Engine::startUp() {
 }
 
 void Engine::detectHost() {
-    const std::string container = qualifiedClassName(typeid(*parent()));
+    const Node& holder = *parent();
+    const std::string container = qualifiedClassName(typeid(holder));
     gameInsideConfigurator = namesHost(container, "VellConfigurator");
     gameInsideTester = namesHost(container, "VellTester");
 }

@@ -3,10 +3,7 @@
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/host/Installation.hpp"
 
-#include <pugixml.hpp>
-
-#include <fstream>
-#include <sstream>
+#include <iostream>
 
 namespace support {
 namespace {
@@ -35,41 +32,21 @@ void GameTest::store(const std::string& key, nlohmann::json value, const std::st
 }
 
 void GameTest::setConfig(const std::string& xpath, const std::string& value) {
-    const fs::path file = "includes/ui/config.xml";
-    pugi::xml_document config;
-    config.load_file(appFile(file).c_str());
-    const pugi::xpath_node_set selected = config.select_nodes(xpath.c_str());
-    ASSERT_FALSE(selected.empty()) << "config.xml has no " << xpath;
-    for (const pugi::xpath_node& match : selected)
-        match.attribute() ? match.attribute().set_value(value.c_str()) : match.node().text().set(value.c_str());
-    std::ostringstream text;
-    config.save(text);
-    replaceFile(file, text.str());
+    ownAppFolder().setConfig(xpath, value);
 }
 
 void GameTest::replaceFile(const fs::path& inAppFolder, const std::string& content) {
-    removeFile(inAppFolder);
-    fs::create_directories(appFile(inAppFolder).parent_path());
-    std::ofstream(appFile(inAppFolder), std::ios::binary) << content;
+    ownAppFolder().replace(inAppFolder, content);
 }
 
 void GameTest::removeFile(const fs::path& inAppFolder) {
-    useOwnAppFolder();
-    fs::remove_all(appFile(inAppFolder));
+    ownAppFolder().remove(inAppFolder);
 }
 
-// The copy has folders of its own and links to the files.
-void GameTest::useOwnAppFolder() {
-    const fs::path baked = std::exchange(options.appDir, folder_ / "app");
-    if (!fs::create_directory(options.appDir))
-        return;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(baked)) {
-        const fs::path copy = appFile(entry.path().lexically_relative(baked));
-        if (entry.is_directory())
-            fs::create_directory(copy);
-        else
-            fs::create_symlink(entry.path(), copy);
-    }
+AppFolder GameTest::ownAppFolder() {
+    AppFolder copy(options.appDir, folder_ / "app");
+    options.appDir = copy.path();
+    return copy;
 }
 
 void GameTest::prepare() {

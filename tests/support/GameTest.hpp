@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/AppFolder.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "tools/drive/Driver.hpp"
 
@@ -59,7 +60,8 @@ private:
         nlohmann::json value;
     };
 
-    void useOwnAppFolder();
+    /// Makes the copy on first use, and points `options` at it.
+    AppFolder ownAppFolder();
 
     TemporaryFolder folder_;
     std::vector<StoredValue> toStore_;

@@ -15,6 +15,7 @@ namespace {
 /// The child leads a process group, so that the programs that it starts can be killed with it.
 pid_t spawn(std::vector<std::string>& arguments, int output) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);

@@ -75,10 +75,9 @@ struct Server::Parts {
         https.set_socket_options(reuseAddressOnly);
         https.set_tcp_nodelay(true);
         https.set_keep_alive_max_count(1); // so that no idle connection holds up the stop
-        port = wantedPort == 0                            ? https.bind_to_any_port(loopback)
-               : https.bind_to_port(loopback, wantedPort) ? wantedPort
-                                                          : -1;
-        if (port < 0)
+        port = wantedPort == 0 ? https.bind_to_any_port(loopback) : wantedPort;
+        const bool bound = wantedPort == 0 ? port > 0 : https.bind_to_port(loopback, port);
+        if (!bound)
             throw PortTaken(fmt::format("port {} is taken", wantedPort));
         thread = std::jthread([this] { https.listen_after_bind(); });
         while (!https.is_running()) // a stop before this would be lost

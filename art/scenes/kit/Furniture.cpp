@@ -126,7 +126,7 @@ void stockShelf(Stage& stage, Vec3 left, float width, float headroom, const Stoc
         } else if ((choice -= stock.crockery) < 0) {
             crock(stage, at + Vec3{height * 0.4F, 0, 0}, height * 0.9F);
             x += height * 0.8F;
-        } else if ((choice -= stock.plates) < 0) {
+        } else if (choice < stock.plates) {
             plate(stage, at + Vec3{height * 0.45F, 0, 0.07}, height * 0.48F);
             x += height * 0.85F;
         } else {

@@ -39,20 +39,22 @@ struct Material {
     bool holdsItems = true;
     Pattern pattern = nullptr;
 
-    constexpr Material coloured(Vec3 value) const { return with(&Material::colour, value); }
-    constexpr Material mossy(float value) const { return with(&Material::moss, value); }
-    constexpr Material glowing(float value) const { return with(&Material::glow, value); }
-    constexpr Material varied(float value) const { return with(&Material::variation, value); }
-    constexpr Material patterned(Pattern value) const { return with(&Material::pattern, value); }
-    constexpr Material withoutItems() const { return with(&Material::holdsItems, false); }
-
 private:
+    // Defined ahead of its callers, or Clang 14 cannot use them in constants.
     template <class Value>
     constexpr Material with(Value Material::*member, Value value) const {
         Material copy = *this;
         copy.*member = value;
         return copy;
     }
+
+public:
+    constexpr Material coloured(Vec3 value) const { return with(&Material::colour, value); }
+    constexpr Material mossy(float value) const { return with(&Material::moss, value); }
+    constexpr Material glowing(float value) const { return with(&Material::glow, value); }
+    constexpr Material varied(float value) const { return with(&Material::variation, value); }
+    constexpr Material patterned(Pattern value) const { return with(&Material::pattern, value); }
+    constexpr Material withoutItems() const { return with(&Material::holdsItems, false); }
 };
 
 } // namespace art::scenes

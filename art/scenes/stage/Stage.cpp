@@ -112,7 +112,7 @@ std::optional<Hit> Stage::straightened(std::optional<Hit> hit) const {
 
 const Tracer& Stage::survey() {
     if (!survey_ || surveyedTriangles_ != model_.solid.triangles.size()) {
-        survey_.reset(new Tracer({&model_.solid}, Tracer::Use::FewRays));
+        survey_ = std::make_unique<Tracer>(std::vector<const Mesh*>{&model_.solid}, Tracer::Use::FewRays);
         surveyedTriangles_ = model_.solid.triangles.size();
     }
     return *survey_;

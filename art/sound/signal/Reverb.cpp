@@ -53,6 +53,7 @@ struct Wall {
 Clip echoesOf(Clip clip, double seconds) {
     std::vector<Delay> diffusers(diffuserLengths.begin(), diffuserLengths.end());
     std::vector<Wall> walls;
+    walls.reserve(wallLengths.size());
     for (const int length : wallLengths)
         walls.push_back({Delay(length), gainOf(-60.0 * length / (seconds * sampleRate))});
 

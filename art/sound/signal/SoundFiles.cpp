@@ -24,7 +24,7 @@ fs::path writeRaw(const Clip& clip, const bake::Oven& oven) {
             bytes.push_back(static_cast<char>(value >> 8));
         }
     }
-    const fs::path file = oven.scratch("encoding.raw");
+    fs::path file = oven.scratch("encoding.raw");
     bake::writeFile(file, bytes);
     return file;
 }

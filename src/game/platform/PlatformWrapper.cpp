@@ -63,7 +63,7 @@ void PlatformWrapper::init() {
 void PlatformWrapper::readConfigVariables() {
     auto variables = androidTools->getConfigVariable();
     for (const auto& [key, value] : variables)
-        log(key + " = " + value);
+        log(fmt::format("{} = {}", key, value));
 
     const auto readFlag = [&](const char* key, bool& flag) {
         if (!Engine::onDesktop && !variables[key].empty())

@@ -89,14 +89,14 @@ void CoinCounter::finishCountUp() {
 
 void CoinCounter::transferCoins(int total, CoinCounter* target, Callback<> callback, Sprite* container,
                                 bool decreaseBoth) {
-    const Transfer transfer = planTransfer(total);
+    const CoinTransfer transfer = planTransfer(total);
     // Every coin goes in at the same index, and so beneath those that left before it.
     const auto launch = [this, decreaseBoth, to = Weak(target), layer = Weak(container),
                          index = container->numChildren()](int value) {
         if (to && layer)
             launchCoin(value, decreaseBoth, *to, *layer, index);
     };
-    for (const Transfer::Coin& coin : transfer.coins)
+    for (const CoinTransfer::Coin& coin : transfer.coins)
         delayCall(coin.delay, {this, [launch, coin] { launch(coin.value); }}).survivesStopAll();
     delayCall(transfer.duration, std::move(callback)).survivesStopAll();
 }

@@ -36,8 +36,8 @@ double nextCountUpInterval(double interval) {
     return std::max(interval * quickening, shortestTick);
 }
 
-Transfer planTransfer(int total) {
-    Transfer transfer;
+CoinTransfer planTransfer(int total) {
+    CoinTransfer transfer;
     const int count = flyingCoinCount(total);
     double delay = 0;
     for (int i = 0; i < count; ++i) {

@@ -14,7 +14,7 @@ CountUpPace countUpPace(int amount);
 /// The ticks of a count-up come ever faster, down to a limit.
 double nextCountUpInterval(double interval);
 
-struct Transfer {
+struct CoinTransfer {
     struct Coin {
         int value;
         double delay;
@@ -26,6 +26,6 @@ struct Transfer {
     double duration = 0;
 };
 
-Transfer planTransfer(int total);
+CoinTransfer planTransfer(int total);
 
 } // namespace game::ui

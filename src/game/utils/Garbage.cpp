@@ -30,9 +30,10 @@ void Garbage::addOne(runtime::core::Bitmap item) {
 
 void Garbage::empty() {
     for (const Item& item : std::exchange(items, {})) {
-        const ObjectRef* object = std::get_if<ObjectRef>(&item);
-        if (object && !dynamic_cast<runtime::render::Texture*>(object->get()))
-            log("Garbage can't deal with this: ", runtime::core::qualifiedClassName(typeid(**object)));
+        const ObjectRef* held = std::get_if<ObjectRef>(&item);
+        const auto* object = held ? held->get() : nullptr;
+        if (object && !dynamic_cast<const runtime::render::Texture*>(object))
+            log("Garbage can't deal with this: ", runtime::core::qualifiedClassName(typeid(*object)));
     }
 }
 

@@ -49,15 +49,7 @@ void AssetManager::enqueue(const fs::path& path) {
 core::Handle AssetManager::loadQueue(core::Callback<double> onProgress) {
     const auto batch = std::make_shared<Batch>(*this, std::move(onProgress));
     batch->load(std::exchange(queue_, {}));
-    std::erase_if(batches_, [](const auto& other) { return other.expired(); });
-    batches_.push_back(batch);
     return core::Handle(batch);
-}
-
-void AssetManager::purgeQueue() {
-    queue_.clear();
-    for (const auto& batch : batches_)
-        core::Handle(batch).cancel();
 }
 
 render::Texture* AssetManager::findTexture(std::string_view name) const {

@@ -27,9 +27,6 @@ public:
     /// may overlap; one that is cancelled, or whose owner is gone, leaves nothing behind.
     core::Handle loadQueue(core::Callback<double> onProgress);
 
-    /// Drops what is queued and cancels every load under way.
-    void purgeQueue();
-
     /// A whole texture, or else a region of the newest atlas that has one. Null, and noted as missing, when neither.
     render::Texture* getTexture(std::string_view name) const;
     bool hasTexture(std::string_view name) const { return findTexture(name) != nullptr; }
@@ -67,7 +64,6 @@ private:
     render::Texture* findTexture(std::string_view name) const;
 
     std::vector<std::filesystem::path> queue_;
-    std::vector<std::weak_ptr<Batch>> batches_;
     ByName<core::Ref<render::Texture>> textures_;
     /// The newest first.
     std::vector<std::pair<std::string, core::Ref<TextureAtlas>>> atlases_;

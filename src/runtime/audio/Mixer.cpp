@@ -73,7 +73,8 @@ void Mixer::update() {
     const auto sounding = [](const Channel& channel) {
         return channel.audible_ && (channel.streamed() ? Mix_PlayingMusic() : Mix_Playing(channel.voice_)) != 0;
     };
-    for (std::size_t index = 0; index < channels_.size(); ++index) { // a listener may start more
+    // NOLINTNEXTLINE(modernize-loop-convert): a listener may start more channels.
+    for (std::size_t index = 0; index < channels_.size(); ++index) {
         Channel& channel = *channels_[index];
         if (channel.playing() && channel.reachedEnd() && !sounding(channel)) {
             channel.stop();

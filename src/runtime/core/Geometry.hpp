@@ -8,6 +8,9 @@ struct Point {
     double x = 0;
     double y = 0;
 
+    constexpr Point() = default;
+    constexpr Point(double x, double y) : x(x), y(y) {}
+
     double length() const { return std::hypot(x, y); }
 
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
@@ -21,6 +24,10 @@ struct Rect {
     double y = 0;
     double width = 0;
     double height = 0;
+
+    constexpr Rect() = default;
+    constexpr Rect(double x, double y, double width = 0, double height = 0)
+        : x(x), y(y), width(width), height(height) {}
 
     double right() const { return x + width; }
     double bottom() const { return y + height; }

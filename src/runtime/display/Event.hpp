@@ -34,8 +34,6 @@ public:
 
     /// The node that dispatched the event.
     Node* target() const { return target_; }
-    /// The node whose listener is running.
-    Node* currentTarget() const { return currentTarget_; }
 
     const EventData& data() const { return data_; }
     /// The data as a number; 0 when there is none or it is a text.
@@ -45,7 +43,6 @@ public:
 
     /// Keeps the event from the ancestors. The current node's other listeners still get it.
     void stopPropagation() { stopped_ = true; }
-    void stopImmediatePropagation() { stopped_ = stoppedAtOnce_ = true; }
     bool stopped() const { return stopped_; }
 
 private:
@@ -54,10 +51,8 @@ private:
     std::string type_;
     EventData data_;
     Node* target_ = nullptr;
-    Node* currentTarget_ = nullptr;
     bool bubbles_;
     bool stopped_ = false;
-    bool stoppedAtOnce_ = false;
 };
 
 } // namespace runtime::display

@@ -4,11 +4,6 @@
 
 namespace runtime::display {
 
-void Filter::clearCache() {
-    cached_ = false;
-    output_.reset();
-}
-
 void Filter::changed() {
     settingsChanged_ = true;
     for (Node* user : users_)

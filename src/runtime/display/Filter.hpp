@@ -20,7 +20,6 @@ public:
     /// The output is kept until the content or the filter changes or the node moves. A cached one is also kept while
     /// the node only slides.
     void cache() { cached_ = true; }
-    void clearCache();
     bool isCached() const { return cached_; }
 
     /// A neutral filter is skipped.

@@ -31,17 +31,12 @@ void Image::setSmoothing(Smoothing smoothing) {
 }
 
 void Image::setScale9Grid(const core::Rect& centre) {
-    grid_ = std::make_unique<Grid>(centre, false);
+    grid_ = std::make_unique<Grid>(Grid{centre, false});
     requestRedraw();
 }
 
 void Image::setTileGrid(const core::Rect& cell) {
-    grid_ = std::make_unique<Grid>(cell, true);
-    requestRedraw();
-}
-
-void Image::clearGrid() {
-    grid_.reset();
+    grid_ = std::make_unique<Grid>(Grid{cell, true});
     requestRedraw();
 }
 

@@ -26,7 +26,6 @@ public:
     void setScale9Grid(const core::Rect& centre);
     /// Tiling: scaling repeats the texture in cells like this one. A size of 0 stands for the texture's own.
     void setTileGrid(const core::Rect& cell = {});
-    void clearGrid();
 
     /// The texture-mask style: as a mask, the image lets through only where its texture's alpha is above `threshold`.
     void setTextureMask(double threshold = 0.5);

@@ -44,9 +44,8 @@ bool Node::hasEventListener(std::string_view type) const {
 
 void Node::dispatchEvent(Event& event) {
     Node* const outerTarget = std::exchange(event.target_, this);
-    Node* const outerCurrentTarget = event.currentTarget_;
     if (!outerTarget)
-        event.stopped_ = event.stoppedAtOnce_ = false;
+        event.stopped_ = false;
 
     // The route is fixed first, because a listener may take its node off the tree.
     std::vector<Node*> ancestors;
@@ -59,7 +58,6 @@ void Node::dispatchEvent(Event& event) {
             ancestor->callListeners(event);
 
     event.target_ = outerTarget;
-    event.currentTarget_ = outerCurrentTarget;
 }
 
 void Node::dispatchEventWith(std::string_view type, bool bubbles, EventData data) {
@@ -72,10 +70,9 @@ void Node::dispatchEventWith(std::string_view type, bool bubbles, EventData data
 void Node::callListeners(Event& event) {
     if (!hasEventListener(event.type()))
         return;
-    event.currentTarget_ = this;
     const auto slots = extras_->slots;
     for (const auto& slot : slots)
-        if (!event.stoppedAtOnce_ && slot->type == event.type() && slot->active())
+        if (slot->type == event.type() && slot->active())
             core::guarded([&] { slot->function(event); });
 }
 

@@ -55,11 +55,12 @@ core::Rect Node::boundsIn(const Node* space) const {
 
 core::Rect Node::boundsSeenIn(const View& view) const {
     const core::Rect own = localBounds();
-    const auto& [across, down, inwards, origin] = view.transform;
+    const Vector3& across = view.transform.xAxis;
+    const Vector3& down = view.transform.yAxis;
     const Vector3 corner = view.transform * Vector3{own.x, own.y};
 
     // Multiplying the size, rather than subtracting edges, keeps a width the same wherever the node is.
-    if (across.z == 0 && down.z == 0 && origin.z == 0) {
+    if (across.z == 0 && down.z == 0 && view.transform.origin.z == 0) {
         const Vector3 top = across * own.width;
         const Vector3 side = down * own.height;
         return {corner.x + std::min(top.x, 0.0) + std::min(side.x, 0.0),

@@ -18,7 +18,6 @@ public:
 
     Color vertexColor(int corner) const { return corners_.at(corner) & 0xFFFFFF; }
     void setVertexColor(int corner, Color color);
-    double vertexAlpha(int corner) const { return (corners_.at(corner) >> 24) / 255.0; }
     void setVertexAlpha(int corner, double alpha);
 
     /// Changes the size in the quad's own space and leaves the scale.

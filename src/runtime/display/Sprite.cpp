@@ -1,7 +1,6 @@
 #include "runtime/display/Sprite.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 namespace runtime::display {
@@ -93,15 +92,6 @@ void Sprite::setChildIndex(Node* child, int index) {
     requestRedraw();
 }
 
-void Sprite::swapChildren(Node* first, Node* second) {
-    const int firstIndex = childIndex(first);
-    const int secondIndex = childIndex(second);
-    if (firstIndex < 0 || secondIndex < 0)
-        return;
-    std::swap(children_[firstIndex], children_[secondIndex]);
-    requestRedraw();
-}
-
 bool Sprite::contains(const Node* node) const {
     while (node && node != this)
         node = node->parent_;
@@ -115,7 +105,8 @@ core::Rect Sprite::localBounds() const {
 Node* Sprite::hitTest(core::Point point) {
     if (!takesTouchAt(point))
         return nullptr;
-    for (const auto& child : children_ | std::views::reverse) {
+    for (auto entry = children_.rbegin(); entry != children_.rend(); ++entry) {
+        Node* const child = entry->get();
         if (!child->visible_ || !child->touchable_ || child->isMask())
             continue;
         if (Node* hit = child->hitTest(child->parentToLocal(point)))

@@ -28,7 +28,6 @@ public:
 
     /// Removing what is not a child does nothing.
     void removeChild(Node* child, bool dispose = false);
-    void removeChildAt(int index, bool dispose = false) { removeChild(childAt(index), dispose); }
     void removeChildren(bool dispose = false);
 
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -44,7 +43,6 @@ public:
     /// -1 for a node that is not a child.
     int childIndex(const Node* child) const;
     void setChildIndex(Node* child, int index);
-    void swapChildren(Node* first, Node* second);
     /// Whether `node` is this sprite or one of its descendants.
     bool contains(const Node* node) const;
 

@@ -104,7 +104,8 @@ void TreePainter::paintFiltered(Node& node) {
     auto slide = unchanged ? painter_.projection.slideSince(output->projection) : std::nullopt;
     if (!slide || !((keptWhole && output->whole) || (*slide == core::Point{} && area == output->area))) {
         output.reset();
-        output = std::make_shared<Filter::Output>(&node, painter_.projection, area, content, area == whole);
+        output =
+            std::make_shared<Filter::Output>(Filter::Output{&node, painter_.projection, area, content, area == whole});
         output->input = paintIntoLayer(node, area);
         slide = core::Point{};
     }
@@ -119,7 +120,7 @@ void TreePainter::paintFiltered(Node& node) {
 }
 
 std::shared_ptr<render::Layer> TreePainter::paintIntoLayer(Node& node, const PixelRect& area) {
-    const auto layer = painter_.beginLayer(area.width(), area.height());
+    auto layer = painter_.beginLayer(area.width(), area.height());
     const Projection projection = painter_.projection;
     const float alpha = std::exchange(painter_.alpha, 1);
     painter_.projection = projection.shifted(-area.left, -area.top);

@@ -36,7 +36,7 @@ private:
     core::Rect stageArea_;
     core::Point mouse_;
     bool mouseDown_ = false;
-    /// The point that the two fingers of a Ctrl drag lie opposite across.
+    /// Midway between the two fingers of a Ctrl drag.
     core::Point pinchCentre_;
     core::Point tilt_;
     bool hasSensor_ = false;

@@ -2,11 +2,6 @@
 
 namespace runtime::input {
 
-void Accelerometer::setMuted(bool muted) {
-    muted_ = muted;
-    requestInterval(requestedInterval_);
-}
-
 void Accelerometer::requestInterval(double seconds) {
     requestedInterval_ = seconds;
     if (muted_ || seconds <= 0)

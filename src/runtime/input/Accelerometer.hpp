@@ -25,7 +25,6 @@ public:
 
     /// Whether the platform denies the application the sensor. A muted one never reports.
     bool muted() const { return muted_; }
-    void setMuted(bool muted);
 
     /// In seconds. At 0, where it starts, the sensor rests and the host may switch it off.
     double requestedInterval() const { return requestedInterval_; }

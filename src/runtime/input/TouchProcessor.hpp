@@ -35,8 +35,6 @@ public:
     void hover(core::Point position);
     void wheel(core::Point position, double delta) { wheelTurned.emit({position, delta}); }
 
-    int touchCount() const { return static_cast<int>(contacts_.size()); }
-
 private:
     struct Contact {
         Touch touch;

@@ -46,7 +46,7 @@ Scheduled FrameScheduler::add(const core::Owner* owner, Animatable* animatable) 
     std::erase_if(members_, [](const Member& member) { return !member.handle.active(); });
     if (const Member* member = find(animatable))
         return member->handle;
-    const Scheduled handle = everyFrame({owner, [animatable](double seconds) { animatable->advanceTime(seconds); }});
+    Scheduled handle = everyFrame({owner, [animatable](double seconds) { animatable->advanceTime(seconds); }});
     members_.push_back({animatable, handle});
     return handle;
 }

@@ -23,10 +23,10 @@ void TweenState::addProperty(Track track, double value) {
     } else {
         track.last = value;
     }
-    addRange(std::move(track));
+    addRange(track);
 }
 
-void TweenState::addRange(Track track) {
+void TweenState::addRange(const Track& track) {
     tracks_.push_back(track);
     if (from_)
         track.write(track.first);

@@ -27,7 +27,7 @@ public:
     /// Moves a property to `value`, or in a from-tween from it.
     void addProperty(Track track, double value);
     /// Moves between the track's own two values.
-    void addRange(Track track);
+    void addRange(const Track& track);
 
     /// Shows the moment `time` after the delay, and runs the callbacks that are due.
     void show(double time);

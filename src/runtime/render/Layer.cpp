@@ -22,9 +22,9 @@ std::shared_ptr<Layer> LayerPool::take(int width, int height) {
         return layer.use_count() == 1 && !layer->taken_ && layer->storage_.width() == storageSize(width) &&
                layer->storage_.height() == storageSize(height);
     });
-    const auto layer = free != layers_.end()
-                           ? *free
-                           : layers_.emplace_back(std::make_shared<Layer>(storageSize(width), storageSize(height)));
+    auto layer = free != layers_.end()
+                     ? *free
+                     : layers_.emplace_back(std::make_shared<Layer>(storageSize(width), storageSize(height)));
     layer->width_ = width;
     layer->height_ = height;
     layer->taken_ = true;

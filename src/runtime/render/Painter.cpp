@@ -22,7 +22,7 @@ void Painter::setBlend(Blend blend) {
 }
 
 std::shared_ptr<Layer> Painter::beginLayer(int width, int height) {
-    const auto layer = layers_.take(width, height);
+    auto layer = layers_.take(width, height);
     enterSurface().begin(*layer);
     updateClip();
     return layer;
@@ -35,7 +35,7 @@ void Painter::endLayer() {
 }
 
 std::shared_ptr<Layer> Painter::process(const Pass& pass, const Layer& input) {
-    const auto output = beginLayer(input.width(), input.height());
+    auto output = beginLayer(input.width(), input.height());
     surface_->process(pass, input);
     endLayer();
     return output;

@@ -30,7 +30,7 @@ public:
     /// Whether a mask is being drawn, of which only the shape counts.
     bool drawsMask() const { return state().stencil == DrawState::Stencil::Raise; }
 
-    /// The pixels that one of the stage's measures.
+    /// Framebuffer pixels to one pixel of the stage.
     double pixelScale() const { return pixelScale_; }
     /// All the pixels of what is being drawn into.
     PixelRect area() const { return surface_->area(); }

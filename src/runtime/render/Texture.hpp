@@ -21,6 +21,10 @@ public:
         float top = 0;
         float right = 0;
         float bottom = 0;
+
+        constexpr Edges() = default;
+        constexpr Edges(float left, float top, float right, float bottom)
+            : left(left), top(top), right(right), bottom(bottom) {}
     };
 
     /// `scale` is the number of pixels to a unit: at 2 the texture is half as wide as its bitmap.

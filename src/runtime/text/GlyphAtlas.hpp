@@ -23,6 +23,7 @@ public:
         double blur = 0;
         double strength = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): Clang 14 takes the comparison with 0 for a pointer.
         auto operator<=>(const Key&) const = default;
     };
 

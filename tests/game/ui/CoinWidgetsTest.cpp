@@ -20,7 +20,7 @@ TEST(CoinPacing, SplitsATransferIntoAtMostEightCoins) {
                                                       {250, {33, 31, 31, 31, 31, 31, 31, 31}}};
     for (const auto& [total, expected] : cases) {
         std::vector<int> values;
-        for (const Transfer::Coin& coin : planTransfer(total).coins)
+        for (const CoinTransfer::Coin& coin : planTransfer(total).coins)
             values.push_back(coin.value);
         EXPECT_EQ(values, expected);
     }

@@ -40,7 +40,7 @@ std::string validateNumber(const std::string& input, const std::string& fieldNam
 }
 
 std::string validateRange(const std::string& input, const std::string& fieldName, int least, int most) {
-    if (const std::string result = validateNumber(input, fieldName); result != Check::OK)
+    if (std::string result = validateNumber(input, fieldName); result != Check::OK)
         return result;
     const long value = Check::leadingInteger(input);
     return value < least || value > most ? Check::INCORRECT + (" " + fieldName) : Check::OK;
@@ -104,7 +104,7 @@ std::string FormValidator::validateDOB_DD(const std::string& input, const std::s
 }
 
 std::string FormValidator::validateAge(const std::string& input, const std::string& fieldName, int maximumAge) {
-    const std::string result = validateNumber(input, fieldName);
+    std::string result = validateNumber(input, fieldName);
     if (result == OK && maximumAge != 0 && leadingInteger(input) > maximumAge)
         return "You must be younger then " + std::to_string(maximumAge);
     return result;
