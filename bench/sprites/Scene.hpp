@@ -26,6 +26,7 @@ inline std::vector<Mover> makeMovers() {
     const auto next = [&] { return static_cast<float>((seed = seed * 16807 % 2147483647) / 2147483647.0); };
     const auto tint = [&] { return static_cast<std::uint8_t>(64 + next() * 191); };
     std::vector<Mover> movers;
+    movers.reserve(spriteCount);
     for (int index = 0; index < spriteCount; ++index)
         movers.push_back({next() * stageWidth, next() * stageHeight, next() * 2 - 1, next() * 2 - 1, next() * 360,
                           next() * 6 - 3, tint(), tint(), tint(), index % (atlasColumns * atlasColumns)});

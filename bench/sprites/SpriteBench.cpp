@@ -22,6 +22,7 @@ public:
     TreeLoop() {
         const auto atlas = core::make<render::Texture>(makeAtlas(true));
         std::vector<core::Ref<render::Texture>> cells;
+        cells.reserve(atlasColumns * atlasColumns);
         for (int cell = 0; cell < atlasColumns * atlasColumns; ++cell)
             cells.push_back(core::make<render::Texture>(
                 atlas.get(),

@@ -33,7 +33,8 @@ template <class Kind>
 class Scripted {
 public:
     template <class... Credentials>
-    explicit Scripted(std::function<void(Response&)> answer, const Credentials&... files) : server_(files.c_str()...) {
+    explicit Scripted(const std::function<void(Response&)>& answer, const Credentials&... files)
+        : server_(files.c_str()...) {
         server_.Get(".*", [answer](const httplib::Request&, Response& response) { answer(response); });
         server_.set_keep_alive_max_count(1);
         port = server_.bind_to_any_port("127.0.0.1");

@@ -29,7 +29,7 @@ protected:
         game().wait(1);
     }
 
-    Callback<> note(std::string call) {
+    Callback<> note(const std::string& call) {
         return {this, [this, call] { calls += call + ":" + TokensGenericUnlock::lastUserAction + " "; }};
     }
 

@@ -10,9 +10,9 @@ namespace {
 using core::make;
 
 TEST(MovieClip, LoopsOrPausesOnItsLastFrame) {
-    std::vector<core::Ref<render::Texture>> frames;
-    for (int frame = 0; frame < 4; ++frame)
-        frames.push_back(make<render::Texture>(core::Bitmap(8, 8)));
+    std::vector<core::Ref<render::Texture>> frames(4);
+    for (auto& frame : frames)
+        frame = make<render::Texture>(core::Bitmap(8, 8));
     const auto clip = make<MovieClip>(frames, 10);
     int completions = 0;
     clip->on(Event::complete, {clip.get(), [&] { ++completions; }});
