@@ -39,7 +39,7 @@ private:
     std::optional<int> id_;
 };
 
-/// Where some touches are together.
+/// The centre of some touches, and how far they spread from it.
 struct Hand {
     core::Point centre;
     double spread = 0;
