@@ -4,7 +4,7 @@
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/core/Errors.hpp"
-#include "tests/game/bundles/OneArtSet.hpp"
+#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace game {

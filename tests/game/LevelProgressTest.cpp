@@ -1,5 +1,5 @@
 #include "game/Root.hpp"
-#include "tests/game/bundles/OneArtSet.hpp"
+#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace game {

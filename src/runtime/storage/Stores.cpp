@@ -61,6 +61,7 @@ void Stores::change(const std::string& store, const std::string& key, std::optio
 void Stores::flush() {
     if (openTransactions_ > 0 || (changed_.empty() && !scrubDue_))
         return;
+    writing.emit();
     try {
         openForWriting();
         writeChanges();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Service.hpp"
+#include "runtime/core/Signal.hpp"
 #include "runtime/storage/Database.hpp"
 #include "runtime/storage/Store.hpp"
 
@@ -22,6 +23,9 @@ public:
 
     /// The stores that hold anything.
     std::vector<std::string> names() const;
+
+    /// Raised just before changes go to disk, for tools. Its listeners must change no store.
+    core::Signal<> writing;
 
 private:
     friend class Store;

@@ -1,6 +1,6 @@
 #include "game/Engine.hpp"
 #include "game/bundles/BundlesManager.hpp"
-#include "tests/game/bundles/OneArtSet.hpp"
+#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace game::bundles {

@@ -1,7 +1,7 @@
 #include "game/bundles/ZipManager.hpp"
 
 #include "runtime/storage/Files.hpp"
-#include "tests/game/bundles/Archive.hpp"
+#include "tests/support/Archive.hpp"
 #include "tests/support/GameTest.hpp"
 
 #include <fmt/core.h>

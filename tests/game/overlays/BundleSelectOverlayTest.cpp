@@ -5,7 +5,7 @@
 #include "game/ui/SoundManager.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/storage/Files.hpp"
-#include "tests/game/bundles/Archive.hpp"
+#include "tests/support/Archive.hpp"
 #include "tests/support/GameTest.hpp"
 #include "tests/support/TestPlayer.hpp"
 #include "tools/content/Identity.hpp"

@@ -4,14 +4,13 @@
 #include "runtime/storage/ProtectedStorage.hpp"
 #include "runtime/storage/Stores.hpp"
 #include "runtime/storage/Transaction.hpp"
+#include "tests/support/BadDisk.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 namespace runtime::storage {
@@ -27,23 +26,7 @@ std::string contentsOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// While one exists, no file can grow.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit none{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit before_{};
-};
+using support::FullDisk;
 
 class StorageTest : public testing::Test, public core::Owner {
 protected:

@@ -1,4 +1,4 @@
-#include "tests/game/bundles/Archive.hpp"
+#include "tests/support/Archive.hpp"
 
 #include "runtime/core/Files.hpp"
 #include "tests/support/TemporaryFolder.hpp"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+
+namespace support {
+
+/// While it exists, this process cannot write a byte to any file.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+/// While it exists, nothing in the folder can be made, removed or opened for writing, even by root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+        changeWriting(std::filesystem::perm_options::remove);
+        syscall(SYS_capget, &header_, before_.data());
+        auto bound = before_;
+        bound[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, bound.data());
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &header_, before_.data());
+        changeWriting(std::filesystem::perm_options::add);
+    }
+
+private:
+    void changeWriting(std::filesystem::perm_options change) const {
+        permissions(folder_, std::filesystem::perms::owner_write, change);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+            permissions(entry, std::filesystem::perms::owner_write, change);
+    }
+
+    std::filesystem::path folder_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
+} // namespace support

@@ -1,0 +1,54 @@
+#include "tools/monkey/WayHome.hpp"
+
+#include "tools/monkey/Targets.hpp"
+
+#include <algorithm>
+
+namespace tools::monkey {
+namespace {
+
+constexpr int patience = 400;
+constexpr double longestExit = 3;
+
+bool looksLikeAWayOut(const Target& target) {
+    constexpr const char* words[] = {"close", "Close", "menu", "Menu", "Continue", "Cancel", "Back", "home"};
+    const std::string label = target.description.substr(target.description.find(' '));
+    return std::ranges::any_of(words, [&](const char* word) { return label.find(word) != std::string::npos; });
+}
+
+bool menuAnswers(drive::Driver& game) {
+    const auto button = game.screen() == "MainMenu" ? game.find({.name = "minigames"}) : std::nullopt;
+    if (!button || !reaches(button->bounds.centre(), button->node))
+        return false;
+    game.tap(button->bounds.centre());
+    return game.waitForScreen("MiniGames", longestExit);
+}
+
+void tryToLeave(drive::Driver& game, Dice& dice) {
+    std::vector<Target> targets = targetsAmong(game.tree());
+    if (game.shows({.className = "QuitConfirmationOverlay"}))
+        std::erase_if(targets, [](const Target& target) { return target.description.ends_with("Yes"); });
+    if (!dice.oneIn(3) && std::ranges::any_of(targets, looksLikeAWayOut))
+        std::erase_if(targets, std::not_fn(looksLikeAWayOut));
+
+    if (dice.oneIn(4))
+        game.back();
+    else if (targets.empty() || dice.oneIn(10))
+        game.tap({dice.between(0, game.width()), dice.between(0, game.height())});
+    else
+        game.tap(dice.among(targets).point);
+}
+
+} // namespace
+
+bool findWayHome(drive::Driver& game, Dice& dice) {
+    for (int step = 0; step < patience && !game.exited(); ++step) {
+        if (menuAnswers(game))
+            return true;
+        tryToLeave(game, dice);
+        game.wait(dice.between(0.5, 2));
+    }
+    return false;
+}
+
+} // namespace tools::monkey
