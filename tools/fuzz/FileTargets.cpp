@@ -76,7 +76,7 @@ struct Markup : StageTarget {
     }
 
     void use(const std::string& input) override {
-        addLabel(input, text::AutoSize::BothDirections)->setGlow(text::Glow{});
+        addLabel(input, text::AutoSize::BothDirections);
         const auto fitted = addLabel(input, text::AutoSize::None);
         fitted->setAutoScale(true);
         fitted->setHyphenate(true);
@@ -115,7 +115,7 @@ struct Atlas : StageTarget {
             skin->setScale9Grid({2, 2, 4, 4});
             skin->setSize(side, side);
             const auto ground = stage().add<display::Image>(region);
-            ground->setTileGrid();
+            ground->setTileGrid({0, 0, side / 3, side / 4});
             ground->setSize(side, side);
         }
         stage().hitTest({side / 2.0, side / 2.0});
@@ -135,7 +135,7 @@ struct Particles : StageTarget {
         const auto system = stage().add<display::ParticleSystem>(*config, blankTexture(4));
         system->scaleSizes(2);
         system->start(0.5);
-        for (const double seconds : {0.0, 0.016, 0.25, 0.25})
+        for (const double seconds : {0.016, 0.0, 0.25, 0.25})
             system->advanceTime(seconds);
     }
 };

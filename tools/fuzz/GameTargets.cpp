@@ -1,22 +1,17 @@
 #include "game/Config.hpp"
 #include "game/Root.hpp"
 #include "game/hub/NavigationEvents.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
-#include "runtime/core/Errors.hpp"
-#include "runtime/core/Files.hpp"
-#include "runtime/storage/Crypto.hpp"
+#include "runtime/host/Extensions.hpp"
 #include "runtime/storage/Transaction.hpp"
 #include "tests/support/OneArtSet.hpp"
-#include "tests/support/TemporaryFolder.hpp"
-#include "tools/fuzz/LightApp.hpp"
-#include "tools/fuzz/Target.hpp"
-#include "tools/monkey/Health.hpp"
-#include "tools/monkey/Monkey.hpp"
+#include "tools/fuzz/GameTarget.hpp"
+#include "tools/fuzz/ScriptedPartner.hpp"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include <iostream>
 #include <sstream>
 
 namespace tools::fuzz {
@@ -29,8 +24,6 @@ using game::Root;
 using monkey::Dice;
 using nlohmann::json;
 using runtime::storage::Store;
-
-constexpr int eventsPerOuting = 40;
 
 // The places to which an outing goes.
 
@@ -64,54 +57,23 @@ void toLevel(Driver& game, Dice& dice) {
     game.wait(1.5);
 }
 
-/// Starts the whole game in an empty home for each input, and lets the monkey loose in a place that the input decides.
-class GameTarget : public Target {
-public:
-    using Place = void (*)(Driver&, Dice&);
+void toBet(Driver& game, Dice& dice) {
+    Root::inst->storage->setTorvTutorialSeen(!dice.oneIn(8));
+    game::torv::TorvWrapper::betsAvailable = 3;
+    game.wait(0.1);
+    Root::inst->torv->loadGameOver();
+    game.wait(2);
+}
 
-    GameTarget(Format format, std::vector<Place> places) : Target(format), places_(std::move(places)) {}
+void toPartnerPage(Driver& game, Dice& dice) {
+    constexpr const char* pages[] = {"torvStartupFirst", "torv_home", "dailyReturnBonus"};
+    game.wait(0.1);
+    game.page(dice.among(pages));
+}
 
-    void run(const std::string& input) final {
-        fs::remove_all(options.home);
-        if (!install(input))
-            return;
-        Dice dice(std::stoull(runtime::storage::md5(input).substr(0, 16), nullptr, 16));
-        goOnOuting(dice);
-        monkey::requireNothingLeft();
-    }
-
-private:
-    support::TemporaryFolder folder_;
-    std::vector<Place> places_;
-
-protected:
-    /// False when the input is not worth a start.
-    virtual bool install(const std::string& input) = 0;
-    virtual void beforeLaunch() {}
-
-    const support::AppFolder app = makeLightApp(folder_ / "app");
-    runtime::host::Options options{.home = folder_ / "home", .appDir = app.path()};
-
-private:
-    void goOnOuting(Dice& dice) {
-        Driver game(options);
-        try {
-            game.setOnline(false);
-            beforeLaunch();
-            monkey::requireStart(game);
-            dice.among(places_)(game, dice);
-            monkey::Monkey monkey(game, dice);
-            for (int event = 0; event < eventsPerOuting && !game.exited(); ++event) {
-                monkey.act();
-                monkey::requireHealth(game);
-            }
-        } catch (const std::exception&) {
-            for (const std::string& line : game.takeLog())
-                std::cerr << line << '\n';
-            throw;
-        }
-    }
-};
+void toRegistration(Driver& /*game*/, Dice& /*dice*/) {
+    Root::inst->torv->loadRegister();
+}
 
 /// A file of the application folder.
 class XmlFile : public GameTarget {
@@ -125,7 +87,6 @@ public:
         std::ostringstream text;
         shipped.save(text);
         samples = {text.str()};
-        options.settings["artSetServer"] = "https://localhost:1";
     }
 
 private:
@@ -144,7 +105,6 @@ public:
     StoredValues() : GameTarget(Format::Json, {toPage, toPage, toChooser, toMap, toMap, toGrid, toLevel}) {
         for (const char* lock : {"//lock_artGallery", "//lock_difficulty", "//lock_playModes"})
             app.setConfig(lock, "true");
-        options.settings["artSetServer"] = "https://localhost:1";
     }
 
 private:
@@ -163,6 +123,34 @@ private:
     json stores_;
 };
 
+/// A script for the partner's extension. If it has "storedUser", the game starts by logging in.
+class PartnerReplies : public GameTarget {
+public:
+    PartnerReplies() : GameTarget(Format::Json, {toBet, toBet, toBet, toPartnerPage, toRegistration, toLevel}) {
+        options.device.system = runtime::core::Capabilities::System::Android;
+        options.manifest = "useTorvale,true";
+        expectedError = "[Torvale error] The reply is no JSON";
+    }
+
+private:
+    bool install(const std::string& input) override {
+        script_ = json::parse(input, nullptr, false);
+        return script_.is_object();
+    }
+
+    void beforeLaunch() override {
+        runtime::host::Extensions::current().install(game::torv::Torvale::extensionID,
+                                                     std::make_unique<ScriptedPartner>(script_));
+        Store store(game::utils::LocalStorage::storeName());
+        store.set("optInShown", true);
+        store.set("torvaleOptIn", true);
+        store.set("torvUsername", script_.value("storedUser", json()));
+        store.set("torvPassword", "Thistle42");
+    }
+
+    json script_;
+};
+
 } // namespace
 
 std::unique_ptr<Target> makeGameTarget(const std::string& name) {
@@ -174,6 +162,8 @@ std::unique_ptr<Target> makeGameTarget(const std::string& name) {
     if (name == "scene-data")
         return std::make_unique<XmlFile>(fs::path(support::AppFolder::shippedSet) / "data/sceneData.xml",
                                          Places{toLevel, toLevel, toLevel, toLevel, toGrid, toMap, toPage});
+    if (name == "replies")
+        return std::make_unique<PartnerReplies>();
     return name == "stored" ? std::make_unique<StoredValues>() : nullptr;
 }
 

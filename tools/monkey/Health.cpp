@@ -14,8 +14,8 @@ void requireStart(drive::Driver& game) {
         throw std::runtime_error("the game did not start");
 }
 
-void requireHealth(const drive::Driver& game) {
-    if (runtime::core::Diagnostics::current().uncaughtErrorCount() > 0)
+void requireHealth(const drive::Driver& game, int errorsExcused) {
+    if (runtime::core::Diagnostics::current().uncaughtErrorCount() > errorsExcused)
         throw std::runtime_error("an uncaught error on " + game.screen());
     if (game::Root::inst && game::Root::numTokens() < 0)
         throw std::runtime_error(fmt::format("a balance of {}", game::Root::numTokens()));

@@ -8,8 +8,8 @@ namespace tools::monkey {
 
 /// Launches the game and waits for its first screen.
 void requireStart(drive::Driver& game);
-/// No error was left uncaught, and the balance is not below zero.
-void requireHealth(const drive::Driver& game);
+/// No error was left uncaught but for those excused, and the balance is not below zero.
+void requireHealth(const drive::Driver& game, int errorsExcused = 0);
 /// For when a game has been destroyed: it has left no node, listener or texture behind.
 void requireNothingLeft();
 

@@ -1,6 +1,9 @@
 #include "tools/monkey/Monkey.hpp"
 
+#include "game/Root.hpp"
 #include "game/ScreenBase.hpp"
+#include "game/torv/Torvale.hpp"
+#include "runtime/host/Extensions.hpp"
 #include "game/ui/panel/GuessItem.hpp"
 #include "runtime/input/Keyboard.hpp"
 #include "tools/monkey/Targets.hpp"
@@ -24,6 +27,10 @@ bool isAskedFor(const drive::ListedNode& node) {
     return tile && !tile->alreadyFound;
 }
 
+bool isField(const drive::ListedNode& node) {
+    return node.className == "TextInput";
+}
+
 } // namespace
 
 const char* Monkey::act() {
@@ -44,7 +51,9 @@ const char* Monkey::act() {
         {"pinch", &Monkey::pinch, 2},
         {"spare finger", &Monkey::useSpareFinger, 5},
         {"mouse and tilt", &Monkey::useMouseAndTilt, 3},
-        {"type", &Monkey::type, Keyboard::current().textInputActive() ? 80 : 0.5},
+        {"type", &Monkey::type, Keyboard::current().textInputActive() ? 40 : 0.5},
+        {"fill in a form", &Monkey::fillForm, std::ranges::any_of(nodes_, isField) ? 6.0 : 0},
+        {"partner trouble", &Monkey::upsetPartner, game::Root::inst && game::Root::inst->torv ? 0.5 : 0},
         {"back", &Monkey::goBack, 2.5},
         {"suspend", &Monkey::suspend, 1.5},
         {"network", &Monkey::switchNetwork, 1},
@@ -172,6 +181,31 @@ void Monkey::type() {
         Keyboard::current().press(dice_.among(keys));
     else
         game_.type(dice_.oneIn(20) ? std::string(300, 'w') : dice_.among(texts));
+}
+
+void Monkey::fillForm() {
+    constexpr int longestEntry = 400;
+    const std::vector<std::string> login = {"wren@example.com", "Thistle42"};
+    const std::vector<std::string> registration = {"Wren", login[0], login[1], login[1], "1984"};
+    const auto& entries = std::ranges::count_if(nodes_, isField) == std::ssize(login) ? login : registration;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto fields = game_.findAll({.className = "TextInput"}); // a form moves as the focus does
+        if (index >= fields.size())
+            return;
+        game_.tap(fields[index].bounds.centre());
+        Keyboard::current().press(key::end);
+        for (int count = 0; count < longestEntry && Keyboard::current().textInputActive(); ++count)
+            Keyboard::current().press(key::backspace);
+        game_.type(entries[index]);
+    }
+}
+
+void Monkey::upsetPartner() {
+    using game::torv::Torvale;
+    constexpr const char* events[] = {"disconnected", "disconnected", "levelUp",           "spinError",
+                                      "loginError",   "registerUserError", "registerGuestError"};
+    const std::string code = std::string(Torvale::codePrefix) + dice_.among(events);
+    runtime::host::Extensions::current().openContext(Torvale::extensionID)->postStatus(code, R"({"error":"timeout"})");
 }
 
 void Monkey::goBack() {

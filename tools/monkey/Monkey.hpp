@@ -40,6 +40,8 @@ private:
     void useSpareFinger();
     void useMouseAndTilt();
     void type();
+    void fillForm();
+    void upsetPartner();
     void goBack();
     void suspend();
     void switchNetwork();

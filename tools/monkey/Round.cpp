@@ -5,6 +5,7 @@
 #include "tests/support/BadDisk.hpp"
 #include "tools/monkey/Health.hpp"
 #include "tools/monkey/Monkey.hpp"
+#include "tools/monkey/Targets.hpp"
 #include "tools/monkey/WayHome.hpp"
 
 #include <fmt/core.h>
@@ -12,7 +13,7 @@
 namespace tools::monkey {
 namespace {
 
-constexpr std::size_t linesRemembered = 60;
+constexpr std::size_t linesRemembered = 2000;
 /// On average, so many events pass between two of these.
 constexpr int eventsPerRun = 1200;
 constexpr int eventsPerWayHome = 400;
@@ -66,6 +67,8 @@ void Round::run(std::uint64_t events) {
         } catch (const std::runtime_error&) {
             for (std::string& line : game.takeLog())
                 remember(std::move(line));
+            for (const Target& target : targetsAmong(game.tree()))
+                remember("> within reach: " + target.description);
             if (!failureShot.empty())
                 game.shot(failureShot);
             throw;

@@ -32,7 +32,7 @@ core::Handle Network::fetch(Request request, core::Callback<Response&> done,
     pending->owner = done.lifetime();
     pending->done = std::move(done);
     pending->progress = std::move(progress);
-    if (pretendedOnline_.value_or(true))
+    if (pretendedOnline_.value_or(true) && !refusing_)
         pending->transfer = std::make_unique<Transfer>(std::move(request), core::Settings::current().get("caFile"));
     requests_.push_back(pending);
     return core::Handle(pending);

@@ -51,6 +51,8 @@ public:
     /// Makes reachability probes give this answer without asking; when it is false, every transfer fails too.
     void pretend(bool online);
     std::optional<bool> pretendedOnline() const { return pretendedOnline_; }
+    /// Makes every later transfer fail, whatever is pretended: for a tool whose addresses might lead anywhere.
+    void refuseTransfers() { refusing_ = true; }
 
     bool busy() const { return !requests_.empty(); }
 
@@ -61,6 +63,7 @@ private:
     struct Pending;
 
     std::optional<bool> pretendedOnline_;
+    bool refusing_ = false;
     std::vector<std::shared_ptr<Pending>> requests_;
 };
 
