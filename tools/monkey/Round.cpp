@@ -13,7 +13,7 @@
 namespace tools::monkey {
 namespace {
 
-constexpr std::size_t linesRemembered = 2000;
+constexpr std::size_t linesRemembered = 500;
 /// On average, so many events pass between two of these.
 constexpr int eventsPerRun = 1200;
 constexpr int eventsPerWayHome = 400;
@@ -134,6 +134,8 @@ void Round::visitUnlinkedPage(drive::Driver& game) {
 void Round::goHome(drive::Driver& game, Monkey& monkey) {
     remember("> the way home from " + game.screen());
     monkey.letGo();
+    if (const std::string ghost = unseenOverlay(game); !ghost.empty())
+        throw std::runtime_error(ghost + " has faded out and stays in the way");
     const bool found = findWayHome(game, dice_);
     check(game);
     // A press that was under way may have quit the game.

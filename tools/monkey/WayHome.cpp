@@ -1,5 +1,6 @@
 #include "tools/monkey/WayHome.hpp"
 
+#include "game/overlays/Overlay.hpp"
 #include "tools/monkey/Targets.hpp"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int patience = 400;
 constexpr double longestExit = 3;
+constexpr double faintest = 0.3;
 
 bool looksLikeAWayOut(const Target& target) {
     constexpr const char* words[] = {"close", "Close", "menu", "Menu", "Continue", "Cancel", "Back", "home"};
@@ -40,6 +42,21 @@ void tryToLeave(drive::Driver& game, Dice& dice) {
 }
 
 } // namespace
+
+std::string unseenOverlay(drive::Driver& game) {
+    const auto isUnseen = [](const drive::ListedNode& node) {
+        return node.alpha < faintest && dynamic_cast<const game::overlays::Overlay*>(node.node);
+    };
+    std::string name;
+    const auto allAreSeen = [&] {
+        const auto nodes = game.tree();
+        const auto unseen = std::ranges::find_if(nodes, isUnseen);
+        name = unseen == nodes.end() || game.exited() ? "" : unseen->className;
+        return name.empty();
+    };
+    game.waitUntil(allAreSeen, 2 * longestExit);
+    return name;
+}
 
 bool findWayHome(drive::Driver& game, Dice& dice) {
     for (int step = 0; step < patience && !game.exited(); ++step) {

@@ -9,4 +9,7 @@ namespace tools::monkey {
 /// runs out.
 bool findWayHome(drive::Driver& game, Dice& dice);
 
+/// The class of an overlay that is all but invisible and that waiting does not remove; empty when there is none.
+std::string unseenOverlay(drive::Driver& game);
+
 } // namespace tools::monkey
