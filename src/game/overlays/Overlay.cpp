@@ -95,7 +95,9 @@ void Overlay::playTransitionOut() {
 }
 
 void Overlay::onReverseAnimComplete() {
-    stopTweensOf(this);
+    // The back key may have begun the fade already, and only its end removes the overlay.
+    if (!fadingOut_)
+        stopTweensOf(this);
     cleanButtons();
 }
 
@@ -111,6 +113,7 @@ void Overlay::fadeOut(Callback<> afterwards, bool doFadeOut) {
     if (gameInsideConfigurator || fadedOut_)
         return;
     stopTweensOf(this);
+    fadingOut_ = true;
     const Callback<> finish{this, [this, afterwards] {
                                 fadedOut_ = true;
                                 afterwards();

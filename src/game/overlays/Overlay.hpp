@@ -111,6 +111,7 @@ private:
     void turnIn(const Sprite& container);
 
     Weak<Overlay> spinner_;
+    bool fadingOut_ = false;
     bool fadedOut_ = false;
 };
 

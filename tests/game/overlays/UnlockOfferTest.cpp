@@ -66,6 +66,17 @@ TEST(LevelPrice, RisesToItsLimitAndIsNeverNegative) {
     }
 }
 
+TEST_F(UnlockOffer, GoesWhenTheBackKeyFollowsItsCloseButton) {
+    startWith(0);
+    offer();
+    game().tapOn({.name = "closeBtn", .within = "TokensGenericUnlock"});
+    game().wait(0.3);
+    game().back();
+    game().wait(2);
+    EXPECT_FALSE(game().shows(anOffer));
+    EXPECT_EQ(calls, "closed:leave ");
+}
+
 TEST_F(UnlockOffer, DeliversOnceWhateverHappensDuringThePayment) {
     const struct {
         std::function<void()> meanwhile;
