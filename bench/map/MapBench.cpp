@@ -11,17 +11,9 @@ namespace {
 
 using game::Root;
 
-constexpr double frameSeconds = 1.0 / 60;
+constexpr double frameMillitime = 1000.0 / 60;
 /// The campaigns are compared at the same place, where they look the same.
 constexpr int playerLevel = 190;
-
-/// The processor time that this thread takes, which leaves out the software rasteriser's threads and the disk.
-template <class Work>
-double processorSeconds(Work work) {
-    const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
-    work();
-    return (milliseconds(CLOCK_THREAD_CPUTIME_ID) - start) / 1000;
-}
 
 /// The real game, with a player who is far into the campaign.
 class Campaign {
@@ -45,14 +37,14 @@ public:
         Root::inst->advancePlayerLevel(playerLevel);
     }
 
-    /// The time of a frame, drawn and read back, in which a finger moves the map.
+    /// The time of a frame, drawn too, in which a finger moves the map.
     double dragFrame() {
         constexpr int frames = 120;
         game.page("map");
         game.down(0, {20, 400});
         game.frame();
         game.drawCalls();
-        const double seconds = processorSeconds([this] {
+        const double time = processorMillitime([this] {
             for (int frame = 0; frame < frames; ++frame) {
                 game.move(0, {20, 400 + 300 * std::sin(frame * 0.1)});
                 game.frame();
@@ -60,7 +52,7 @@ public:
             }
         });
         game.up(0);
-        return seconds / frames;
+        return time / frames;
     }
 
 private:
@@ -79,13 +71,13 @@ public:
 void mapBuild(benchmark::State& state) {
     Campaign campaign;
     campaign.setLength(200);
-    double seconds = 0;
+    double time = 0;
     for (auto _ : state) {
-        seconds += processorSeconds([&] { campaign.game.page("map"); });
+        time += processorMillitime([&] { campaign.game.page("map"); });
         campaign.game.frame();
         campaign.game.takeLog();
     }
-    state.counters["shareOfAFrame"] = seconds / static_cast<double>(state.iterations()) / frameSeconds;
+    state.counters["shareOfAFrame"] = time / static_cast<double>(state.iterations()) / frameMillitime;
 }
 BENCHMARK(mapBuild)->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +91,7 @@ void mapDrag(benchmark::State& state) {
         campaign.setLength(2000);
         tenfold += campaign.dragFrame();
     }
-    state.counters["frameMs"] = 1000 * shipped / static_cast<double>(state.iterations());
+    state.counters["frameMs"] = shipped / static_cast<double>(state.iterations());
     state.counters["tenfoldOverShipped"] = tenfold / shipped;
     state.counters["drawCalls"] = campaign.mostDrawCalls;
 }

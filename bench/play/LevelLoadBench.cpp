@@ -47,9 +47,7 @@ void decodeBare(int scene) {
 double loadLevel(drive::Driver& game, int level) {
     double longestFrame = 0;
     const auto inOneFrame = [&](auto work) {
-        const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
-        work();
-        longestFrame = std::max(longestFrame, milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
+        longestFrame = std::max(longestFrame, processorMilliseconds(work));
     };
     Root::inst->setCurrentLevel(level);
     inOneFrame([&] { game.page("game"); });

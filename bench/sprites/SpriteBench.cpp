@@ -1,3 +1,4 @@
+#include "bench/GlWatch.hpp"
 #include "bench/Timing.hpp"
 #include "bench/sprites/BareLoop.hpp"
 #include "runtime/display/Image.hpp"
@@ -12,9 +13,6 @@ namespace bench::sprites {
 namespace {
 
 using namespace runtime;
-
-/// The frame thread's processor time when vertices were first handed to GL.
-std::optional<double> handedOver;
 
 /// The same scene as images on a stage.
 class TreeLoop {
@@ -78,12 +76,12 @@ struct Timings {
     void measure(auto& loop, host::Display& display) {
         const double processStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
-        handedOver.reset();
+        glWatch.handedOver.reset();
         loop.frame();
         glFinish();
         display.present();
         whole.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
-        beforeDraw.push_back(handedOver.value() - threadStart);
+        beforeDraw.push_back(glWatch.handedOver.value() - threadStart);
     }
 };
 
@@ -111,12 +109,3 @@ BENCHMARK(tenThousandSprites)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench::sprites
-
-extern "C" void __real_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
-
-extern "C" void __wrap_glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
-    using namespace bench::sprites;
-    if (!handedOver)
-        handedOver = bench::milliseconds(CLOCK_THREAD_CPUTIME_ID);
-    __real_glBufferData(target, size, data, usage);
-}

@@ -179,7 +179,10 @@ void Harness::shot(const std::filesystem::path& file) {
 }
 
 int Harness::drawCalls() {
-    capture();
+    countChange();
+    display::Stage& stage = display::Stage::current();
+    renderer().draw(stage, {0, 0, stage.stageWidth(), stage.stageHeight()});
+    display_->present();
     return renderer().drawCalls();
 }
 

@@ -44,7 +44,7 @@ public:
     virtual ~Harness();
 
     /// While a transfer is running, a frame takes real time too.
-    void frame();
+    virtual void frame();
     void wait(double seconds);
     /// Runs frames until the condition holds. False when it still doesn't after `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -53,9 +53,9 @@ public:
 
     /// A tap takes two frames; no other input takes any time.
     void tap(core::Point position);
-    void down(int id, core::Point position);
-    void move(int id, core::Point position);
-    void up(int id);
+    virtual void down(int id, core::Point position);
+    virtual void move(int id, core::Point position);
+    virtual void up(int id);
     /// One finger that comes down, travels at an even pace and leaves.
     void drag(core::Point from, core::Point to, double seconds);
     void hover(core::Point position);
@@ -81,7 +81,7 @@ public:
     core::Bitmap capture();
     /// Writes a PNG of the stage.
     void shot(const std::filesystem::path& file);
-    /// Draws the stage, and counts.
+    /// Draws the stage as a window would, and counts.
     int drawCalls();
 
 private:

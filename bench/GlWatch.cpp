@@ -1,0 +1,72 @@
+#include "bench/GlWatch.hpp"
+
+#include "bench/Timing.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL_video.h>
+
+using bench::glWatch;
+
+namespace {
+
+void timed(auto* function, auto... arguments) {
+    glWatch.inside += bench::processorMilliseconds([&] { function(arguments...); });
+}
+
+} // namespace
+
+// Each of these is named in CMakeLists.txt too.
+#define WRAP(function, ...)                                                                                            \
+    extern "C" decltype(function) __real_##function;                                                                   \
+    extern "C" void __wrap_##function(__VA_ARGS__)
+
+WRAP(glBufferData, GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    if (!glWatch.handedOver)
+        glWatch.handedOver = bench::milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    timed(__real_glBufferData, target, size, data, usage);
+}
+
+WRAP(glDrawElements, GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    if (glWatch.fillsPixels)
+        timed(__real_glDrawElements, mode, count, type, indices);
+}
+
+WRAP(glClear, GLbitfield mask) {
+    if (glWatch.fillsPixels)
+        timed(__real_glClear, mask);
+}
+
+WRAP(SDL_GL_SwapWindow, SDL_Window* window) {
+    if (glWatch.fillsPixels)
+        timed(__real_SDL_GL_SwapWindow, window);
+}
+
+WRAP(glTexImage2D, GLenum target, GLint level, GLint storedAs, GLsizei width, GLsizei height, GLint border,
+     GLenum format, GLenum type, const void* pixels) {
+    timed(__real_glTexImage2D, target, level, storedAs, width, height, border, format, type, pixels);
+}
+
+WRAP(glTexSubImage2D, GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
+     GLenum type, const void* pixels) {
+    timed(__real_glTexSubImage2D, target, level, x, y, width, height, format, type, pixels);
+}
+
+WRAP(glGenerateMipmap, GLenum target) {
+    timed(__real_glGenerateMipmap, target);
+}
+
+WRAP(glDeleteTextures, GLsizei count, const GLuint* textures) {
+    timed(__real_glDeleteTextures, count, textures);
+}
+
+WRAP(glBindFramebuffer, GLenum target, GLuint framebuffer) {
+    timed(__real_glBindFramebuffer, target, framebuffer);
+}
+
+WRAP(glCompileShader, GLuint shader) {
+    timed(__real_glCompileShader, shader);
+}
+
+WRAP(glLinkProgram, GLuint program) {
+    timed(__real_glLinkProgram, program);
+}
