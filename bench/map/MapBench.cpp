@@ -44,7 +44,7 @@ public:
         game.down(0, {20, 400});
         game.frame();
         game.drawCalls();
-        const double time = processorMillitime([this] {
+        const double time = processorMilliseconds([this] {
             for (int frame = 0; frame < frames; ++frame) {
                 game.move(0, {20, 400 + 300 * std::sin(frame * 0.1)});
                 game.frame();
@@ -73,7 +73,7 @@ void mapBuild(benchmark::State& state) {
     campaign.setLength(200);
     double time = 0;
     for (auto _ : state) {
-        time += processorMillitime([&] { campaign.game.page("map"); });
+        time += processorMilliseconds([&] { campaign.game.page("map"); });
         campaign.game.frame();
         campaign.game.takeLog();
     }

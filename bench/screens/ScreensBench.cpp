@@ -101,7 +101,7 @@ void tourMiniGames(Tour& tour) {
     tour.visit("pairs", [&] {
         open("pairs");
         game.tapOn({.className = "MainMenuButton", .name = "classic"});
-        game.tapOn({.className = "MainMenuButton", .name = "hard"});
+        game.tapOn({.className = "MainMenuButton", .name = "pairs_hard"});
         game.wait(2 * entranceSeconds);
         for (const drive::ListedNode& card : game.findAll({.className = "Card"})) {
             game.tap(card.bounds.centre());

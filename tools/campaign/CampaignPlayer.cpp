@@ -15,8 +15,8 @@ namespace {
 
 using game::Root;
 
-/// The pause on the map and the avatar's walk to the next level.
-constexpr double walkSeconds = 4;
+/// Longer than the avatar's pause before it walks on.
+constexpr double standingSeconds = 2;
 constexpr double countUpSeconds = 3;
 constexpr int videoFactor = 3;
 
@@ -62,7 +62,12 @@ bool CampaignPlayer::restartOneTimeIn(int times) {
 
 void CampaignPlayer::awaitMap() {
     require(game_->waitForScreen("Map"), "the map did not come");
-    game_->wait(walkSeconds);
+    const auto avatar = [this] { return game_->find({.className = "Player"}).value().node->position(); };
+    for (bool walking = true; walking;) {
+        const auto before = avatar();
+        game_->wait(standingSeconds);
+        walking = (avatar() - before).length() > game_->width() / 20;
+    }
     if (game_->shows({.className = "StoryOverlay"})) {
         hands().press("Continue");
         game_->wait(2);
@@ -102,8 +107,10 @@ void CampaignPlayer::buyLevel() {
     require(game_->waitUntil([this] { return !recordOf(level()).locked; }, 5), "the level was not unlocked");
     tally_.coinsSpent += price;
 
-    if (!restartOneTimeIn(30))
+    if (!restartOneTimeIn(30)) {
+        game_->waitUntil([this] { return !game_->shows({.className = "TokensLevelUnlock"}); });
         awaitMap();
+    }
     require(!recordOf(level()).locked, "the level that was bought is locked again");
 }
 

@@ -71,7 +71,12 @@ void ChoiceScreen::onSelected(const Choice& choice) {
 void ChoiceScreen::leaveFor(const std::string& id) {
     if (gameInsideConfigurator)
         return;
-    leave({this, [this, id] { executeAfterFrames({this, [this, id] { act(id); }}); }});
+    const Callback<> goOn{this, [this, id] {
+        // A dialog that was opened during the exit would take the way back, and leave an empty page behind.
+        rootInst->onBackButtonPressed = nullptr;
+        act(id);
+    }};
+    leave({this, [goOn] { executeAfterFrames(goOn); }});
 }
 
 void ChoiceScreen::offer(const Choice& choice) {

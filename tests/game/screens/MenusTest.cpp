@@ -258,6 +258,15 @@ TEST_F(Menus, TheEndOfTheCampaignThanksThePlayerAndReturnsToTheMenu) {
     EXPECT_TRUE(game().waitForScreen("MainMenu", 10));
 }
 
+TEST_F(Menus, AChoicePageGoesBackEvenIfADialogOpensWhileItLeaves) {
+    start();
+    choose("play_free", "GameDifficulty");
+    game().tapOn({.name = "closeBtn"});
+    game().tap(game().find({.name = "coinsBtn"})->bounds.centre());
+    ASSERT_TRUE(game().waitFor({.className = "CoinsStatus"}, 0.3));
+    EXPECT_TRUE(game().waitForScreen("MainMenu", 5));
+}
+
 TEST_F(Menus, TheCreditsShowTheirTextAndLeadBackToTheMenu) {
     setConfig("//credits/@include", "true");
     setConfig("//credits/content", "Made by hand");
