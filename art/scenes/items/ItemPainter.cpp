@@ -29,7 +29,7 @@ public:
         }
         // An item follows the scene's light only so far that it keeps its own colours, in the dark as in the glare.
         const float level = luma(light_[0] + light_[1] + light_[2] + light_[3]) / 4 + 1e-4F;
-        const float wanted = std::clamp(0.95F * std::sqrt(level / rays * exposure), 0.58F, 1.5F) / exposure;
+        const float wanted = std::clamp(0.95F * std::sqrt(level / rays * exposure), 0.66F, 1.5F) / exposure;
         for (Vec3& light : light_)
             light = mix(mix(luma(light), light, 0.7F) / level, 1, 0.2F) * wanted;
     }

@@ -104,6 +104,7 @@ void openTrunk(Stage& stage) {
     const auto local = stage.move({-0.08, 0, -1.85}, {0.34F});
     const Material shell = paintedWood(0x4c7470);
     stage.shows("Treasure Chest");
+    stage.shows("Painting");
     for (const float side : {-1, 1}) {
         planks(stage, {0, 0.24, side * 0.27F}, {1, 0.48, 0.04}, 1, 3, shell);
         planks(stage, {side * 0.49F, 0.24, 0}, {0.04, 0.48, 0.54}, 1, 3, shell);

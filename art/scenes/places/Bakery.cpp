@@ -238,8 +238,8 @@ Place describeBakery() {
                      "bought two buns here, and left one of them for you. Try the market, says the baker, for nothing "
                      "passes through it unseen.",
             .themes = {Kitchen, Home, Town},
-            .favourites = {"Pretzel", "Croissant", "Cupcake", "Mouse", "Doughnut", "Birthday Cake", "Mousetrap"},
-            .unwanted = {"Lobster", "Shrimp", "Pig", "Violin", "Sunflower"},
+            .favourites = {"Pretzel", "Croissant", "Cupcake", "Mouse", "Doughnut", "Birthday Cake"},
+            .unwanted = {"Lobster", "Shrimp", "Pig", "Violin", "Sunflower", "Honey Pot"},
             .focus = {680, 780, 0}};
 }
 

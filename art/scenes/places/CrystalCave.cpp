@@ -267,9 +267,8 @@ Place describeCrystalCave() {
                 "clean air.",
             .themes = {Treasure, Magic, Mountain, Workshop},
             .favourites = {"Pickaxe", "Bat", "Dragon", "Crown", "Harp", "Torch"},
-            .unwanted = {"Bison", "Moose",      "Sheep",   "Goat",  "Ram",        "Donkey", "Deer",
-                         "Boar",  "Llama",      "Peacock", "Tent",  "Skis",       "Eagle",  "Chilli",
-                         "Dove",  "Microscope", "Rose",    "Coral", "Wine Glass", "Apple"},
+            .unwanted = {"Bison", "Sheep", "Goat", "Ram", "Donkey", "Deer", "Llama", "Peacock", "Tent", "Ski Boot",
+                         "Eagle", "Chilli", "Dove", "Microscope", "Rose", "Coral", "Wine Glass", "Apple"},
             .focus = {580, 800, 0}};
 }
 

@@ -242,8 +242,8 @@ Place describeGlade() {
             .themes = {Forest, Garden, River},
             .favourites = {"Key", "Owl", "Black Cat", "Duck", "Sailboat", "Teapot", "Nest", "Chipmunk", "Crow", "Kite",
                            "Hedgehog", "Snail", "Butterfly"},
-            .unwanted = {"Chilli", "Aubergine", "Thermometer", "Flamingo", "Canoe", "Peanuts", "Cactus", "Palette",
-                         "Peach", "Wind Chime", "Banjo"},
+            .unwanted = {"Chilli", "Aubergine", "Thermometer", "Flamingo", "Canoe", "Peanut", "Cactus", "Palette",
+                         "Peach", "Banjo"},
             .focus = {480, 720, 0}};
 }
 

@@ -372,8 +372,8 @@ Place describeGreenhouse() {
             .story = "Aunt Bryony pours the tea among her flowers, and the fountain chatters to itself. A small breeze "
                      "slips in and turns the pages of her mended book. \"Stay,\" she says, \"as long as you like.\"",
             .themes = {Garden, Home, Kitchen},
-            .favourites = {"Teapot", "Swan", "Dove", "Butterfly", "Peacock", "Flamingo", "Slice of Cake", "Wind Chime"},
-            .unwanted = {"Drumstick", "Pizza", "Fish", "Lobster", "Frying Pan", "Knife", "Rose", "Tulip", "Bouquet",
+            .favourites = {"Teapot", "Swan", "Dove", "Butterfly", "Peacock", "Flamingo", "Slice of Cake"},
+            .unwanted = {"Chicken Leg", "Pizza", "Fish", "Lobster", "Frying Pan", "Knife", "Rose", "Tulip", "Bouquet",
                          "Cupcake", "Vase", "Pumpkin", "Baby Bottle", "Chilli"},
             .focus = {640, 820, 0}};
 }

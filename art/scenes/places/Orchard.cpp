@@ -231,7 +231,7 @@ Place describeOrchard() {
                 "missed her again, and the shadows are growing long. But up the hill, a farmhouse door stands open.",
             .themes = {Farm, Garden, Forest},
             .favourites = {"Scarf", "Rooster", "Sun Hat", "Pie", "Bee", "Rabbit", "Pear"},
-            .unwanted = {"Cow", "Horse", "Bison", "Moose", "Tractor"},
+            .unwanted = {"Cow", "Horse", "Bison", "Tractor"},
             .focus = {560, 700, 0}};
 }
 

@@ -337,7 +337,7 @@ Place describeSnowyPass() {
                 "The stair comes out among the snows, just as the peaks turn pink. And there, caught on a fir tree, "
                 "flutters the last page! Far above, on the very summit, someone has lit a lamp.",
             .themes = {Winter, Mountain, Travel},
-            .favourites = {"Sledge", "Eagle", "Skis", "Snowman", "Scarf", "Ice Skate", "Goat"},
+            .favourites = {"Sledge", "Eagle", "Ski Boot", "Snowman", "Scarf", "Ice Skate", "Goat"},
             .unwanted = {"Scorpion", "Lizard", "Snake", "Camel", "Giraffe", "Elephant", "Parrot", "Monkey", "Coconut",
                          "Bat", "Seal", "Top Hat", "Bone", "Bison", "Donkey"},
             .focus = {700, 760, 0}};

@@ -316,10 +316,9 @@ Place describeTreeHouse() {
                      "holds, and it sways although the leaves are still. Her name is carved by the first step, and "
                      "under it is another: Zephyr.",
             .themes = {Forest, Toys, Music},
-            .favourites = {"Bow and Arrow", "Wind Chime", "Raccoon", "Boomerang", "Yo-Yo"},
-            .unwanted = {"Deer",    "Moose", "Boar",  "Bison", "Canoe",     "Tent",        "Bicycle",
-                         "Tractor", "Whale", "Cow",   "Llama", "Camel",     "Baby Bottle", "Giraffe",
-                         "Horse",   "Rhino", "Hippo", "Zebra", "Crocodile", "Scooter"},
+            .favourites = {"Bow and Arrow", "Raccoon", "Boomerang", "Yo-Yo"},
+            .unwanted = {"Deer", "Bison", "Canoe", "Tent", "Bicycle", "Tractor", "Whale", "Cow", "Llama", "Camel",
+                         "Baby Bottle", "Giraffe", "Horse", "Rhino", "Hippo", "Zebra", "Crocodile", "Scooter"},
             .focus = {730, 680, 0}};
 }
 

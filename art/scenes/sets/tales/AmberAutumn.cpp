@@ -8,7 +8,7 @@ ArtSet tales::amberAutumn() {
             .subtitle = "Amber Autumn",
             .season = seasons::autumn(),
             .themes = themes::Farm | themes::Forest,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Tulip", "Flamingo"},
+            .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Tulip", "Flamingo"},
             .tune = "autumn",
             .cover = "Orchard",
             .synopsis = "The leaves are turning, and the harvest supper is tonight. But nobody can remember how to make"

@@ -9,7 +9,7 @@ ArtSet tales::blossomTime() {
         .subtitle = "Blossom Time",
         .season = seasons::blossom(),
         .themes = themes::Garden,
-        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Pumpkin", "Chestnut"},
+        .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Pumpkin", "Chestnut"},
         .tune = "blossom",
         .cover = "TreeHouse",
         .synopsis = "Every tree in Mossvale is in flower, and there is to be a wedding. There is only one small "

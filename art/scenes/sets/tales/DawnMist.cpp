@@ -9,7 +9,7 @@ ArtSet tales::dawnMist() {
         .subtitle = "Dawn Mist",
         .season = seasons::mist(),
         .themes = themes::Music,
-        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Ice Cream"},
+        .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Ice Cream"},
         .tune = "dawn-mist",
         .cover = "RuinedChapel",
         .synopsis = "Mist lies over Mossvale, and the morning will not begin. The blackbird who wakes the sun has "

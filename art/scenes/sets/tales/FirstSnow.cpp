@@ -11,7 +11,7 @@ ArtSet tales::firstSnow() {
             .unwanted = {"Bee",       "Butterfly", "Ladybird", "Grasshopper", "Caterpillar", "Ant",
                          "Worm",      "Snail",     "Lizard",   "Snake",       "Scorpion",    "Flamingo",
                          "Crocodile", "Sandal",    "Sun Hat",  "Sunflower",   "Watermelon",  "Diving Mask",
-                         "Cactus",    "Moose",     "Seal",     "Mammoth",     "Penguin",     "Peacock"},
+                         "Cactus",    "Seal",      "Mammoth",  "Penguin",     "Peacock"},
             .tune = "first-snow",
             .cover = "SnowyPass",
             .synopsis = "Snow has come early to Mossvale, and someone very small has left a line of hoofprints in it. "

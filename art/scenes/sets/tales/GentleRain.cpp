@@ -9,8 +9,7 @@ ArtSet tales::gentleRain() {
         .subtitle = "Gentle Rain",
         .season = seasons::rain(),
         .themes = themes::River,
-        .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Sun Hat", "Ice Cream",
-                     "Bee"},
+        .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Sun Hat", "Ice Cream", "Bee"},
         .tune = "rain",
         .cover = "MarketStreet",
         .synopsis = "It has rained in Mossvale for nine days, and a paper boat has just sailed past your boots. "

@@ -8,7 +8,7 @@ ArtSet tales::highSummer() {
             .subtitle = "High Summer",
             .season = seasons::summer(),
             .themes = themes::Travel | themes::Toys,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Gloves", "Scarf",
+            .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Gloves", "Scarf",
                          "Pumpkin", "Chestnut"},
             .tune = "high-summer",
             .cover = "Cove",

@@ -8,8 +8,8 @@ ArtSet tales::lanternFestival() {
             .subtitle = "Lantern Festival",
             .season = seasons::lanterns(),
             .themes = themes::Festival,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Spider", "Ant",
-                         "Bat", "Crow", "Black Cat"},
+            .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Spider", "Ant", "Bat",
+                         "Crow", "Black Cat"},
             .tune = "lantern-festival",
             .cover = "VillageGreen",
             .synopsis = "Tonight is the Lantern Festival, and you have been chosen to carry the flame. Take it to every"

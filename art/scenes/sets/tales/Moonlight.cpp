@@ -8,7 +8,7 @@ ArtSet tales::moonlight() {
             .subtitle = "Moonlight",
             .season = seasons::moonlight(),
             .themes = themes::Magic,
-            .unwanted = {"Snowman", "Sledge", "Skis", "Ice Skate", "Penguin", "Mammoth", "Moose", "Bee", "Sun Hat",
+            .unwanted = {"Snowman", "Sledge", "Ski Boot", "Ice Skate", "Penguin", "Mammoth", "Bee", "Sun Hat",
                          "Ice Cream", "Spider", "Ant", "Bat", "Crow", "Black Cat"},
             .tune = "moonlight",
             .cover = "Harbour",
