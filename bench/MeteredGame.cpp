@@ -17,7 +17,6 @@ void FrameLog::add(const std::string& screen, double milliseconds, int drawCalls
     ++frames;
     ++counts_[static_cast<int>(std::ceil(100 * milliseconds))];
     mostDrawCalls = std::max(mostDrawCalls, drawCalls);
-    if (getenv("SLOW") && milliseconds > atof(getenv("SLOW"))) printf("SLOW %ld %s %.1f\n", frames, screen.c_str(), milliseconds); //DEBUG
     if (milliseconds > longest) {
         longest = milliseconds;
         screenOfLongest = screen;

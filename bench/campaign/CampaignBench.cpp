@@ -33,7 +33,6 @@ void wholeCampaign(benchmark::State& state) {
             player.winNextLevel();
             if (player.tally().levelsWon == earlyLevel)
                 earlyPeak = peakMebibytes(getpid());
-            if (getenv("LEVELS")) { auto st=player.game().stats(); printf("level %d peak %.1f tex %.1f nodes %d\n", player.tally().levelsWon, peakMebibytes(getpid()), st.textureBytes/1048576., st.nodes); fflush(stdout); if (player.tally().levelsWon >= atoi(getenv("LEVELS"))) break; } //DEBUG
         }
     }
     const double peak = peakMebibytes(getpid());

@@ -1,5 +1,4 @@
 #include "bench/MeteredGame.hpp"
-#include "bench/GlWatch.hpp" //DEBUG
 #include "game/Config.hpp"
 #include "game/Root.hpp"
 #include "game/screens/MiniGames.hpp"
@@ -30,7 +29,6 @@ public:
         log_.mostDrawCalls = 0;
         getThere();
         game.wait(entranceSeconds);
-        if (getenv("SHOTS")) { int a=game.stats().framesChanged; game.wait(1); printf("%s: %d calls, %d frames, longest %.1f\n", name.c_str(), log_.mostDrawCalls, game.stats().framesChanged-a, std::exchange(log_.longest,0)); glWatch.fillsPixels = true; game.shot("/tmp/speed-run/shots/" + name + ".png"); } //DEBUG
         for (const std::string& counter : {name, std::string("drawCalls")})
             state_.counters[counter].value = std::max<double>(state_.counters[counter], log_.mostDrawCalls);
     }

@@ -72,13 +72,16 @@ void watch(benchmark::State& state, Process& game, const std::string& name) {
     state.counters[name + "Percent"] = (game.processorMilliseconds() - before) / (10 * watchSeconds);
 }
 
-/// The main menu with its music playing, and then the same with the window put away.
+/// The mini-games page, on which nothing moves, with the music playing, and then the same with the window put away.
 void idle(benchmark::State& state) {
     const VirtualScreen screen;
     for ([[maybe_unused]] auto iteration : state) {
         const support::TemporaryFolder home;
         Process game = startGame(home.path());
         awaitMainMenu(game);
+        game.countLines("frame", settlingSeconds);
+        xdotool({"mousemove", "--window", "%1", "130", "495", "click", "1"});
+        game.awaitLine("showScene called MiniGames");
         watch(state, game, "still");
         xdotool({"windowunmap", "%1"});
         game.awaitLine("rendering paused");

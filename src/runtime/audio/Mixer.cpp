@@ -11,9 +11,11 @@ namespace runtime::audio {
 namespace {
 
 constexpr int voiceCount = 32;
+/// 46 ms. Half of it would wake the sound thread so often that an idle game took over 1 % of a core.
+constexpr int bufferFrames = 2048;
 
 /// A null driver lets SDL choose.
-bool openAudio(const char* driver, int bufferFrames) {
+bool openAudio(const char* driver) {
     if (driver)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
@@ -30,14 +32,14 @@ bool openAudio(const char* driver, int bufferFrames) {
 
 Mixer::Mixer(Output output) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    audible_ = output == Output::Device && openAudio(nullptr, 1024);
+    audible_ = output == Output::Device && openAudio(nullptr);
     if (audible_) {
         Mix_AllocateChannels(voiceCount);
         return;
     }
     if (output == Output::Device)
         core::trace("Mixer | no sound device, playing silently");
-    openAudio("dummy", 1024); // decoding needs an open device
+    openAudio("dummy"); // decoding needs an open device
 }
 
 Mixer::~Mixer() {

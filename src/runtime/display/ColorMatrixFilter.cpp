@@ -50,6 +50,18 @@ void ColorMatrixFilter::adjustBrightness(double amount) {
     concat({{{1, 0, 0, offset}, {0, 1, 0, offset}, {0, 0, 1, offset}}});
 }
 
+bool ColorMatrixFilter::isNeutral() const {
+    constexpr float halfAStep = 0.5f / 255;
+    for (int row = 0; row < 3; ++row) {
+        float largestChange = 0;
+        for (int column = 0; column < 4; ++column)
+            largestChange += std::abs(matrix_[row][column] - identity[row][column]);
+        if (largestChange >= halfAStep)
+            return false;
+    }
+    return true;
+}
+
 Filter::LayerPointer ColorMatrixFilter::apply(render::Painter& painter, const render::Layer& input,
                                               const core::Rect&) const {
     return painter.process({recolor, {matrix_[0], matrix_[1], matrix_[2]}}, input);

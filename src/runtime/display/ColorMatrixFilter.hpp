@@ -18,7 +18,8 @@ public:
     /// -1 gives black, and 1 white.
     void adjustBrightness(double amount);
 
-    bool isNeutral() const override { return matrix_ == identity; }
+    /// So is one that is too faint to change any colour, like the long tail of a flash.
+    bool isNeutral() const override;
 
 protected:
     LayerPointer apply(render::Painter& painter, const render::Layer& input, const core::Rect& content) const override;

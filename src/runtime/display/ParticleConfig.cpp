@@ -25,12 +25,16 @@ pugi::xml_node element(pugi::xml_node root, std::string_view name) {
     });
 }
 
+/// Within these, nothing that is worked out from a file's numbers overflows.
+constexpr double smallestNumber = 1e-6;
+constexpr double largestNumber = 1e6;
+
 struct Reader {
     pugi::xml_node root;
 
     double number(std::string_view name, const char* attribute = "value") const {
         const double value = element(root, name).attribute(attribute).as_double();
-        return std::isfinite(value) ? value : 0;
+        return std::abs(value) >= smallestNumber ? std::clamp(value, -largestNumber, largestNumber) : 0;
     }
 
     double angle(std::string_view name) const { return number(name) * std::numbers::pi / 180; }

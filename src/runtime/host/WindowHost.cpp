@@ -10,6 +10,9 @@
 #include "runtime/host/Options.hpp"
 #include "runtime/host/System.hpp"
 #include "runtime/host/WindowInput.hpp"
+#include "runtime/motion/FrameScheduler.hpp"
+#include "runtime/motion/Timers.hpp"
+#include "runtime/motion/Tweener.hpp"
 #include "runtime/net/Network.hpp"
 #include "runtime/storage/Files.hpp"
 
@@ -28,8 +31,19 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-/// While suspended, only timers and transfers need attention.
-constexpr Seconds suspendedPeriod{0.1};
+/// A still application is woken by input and by what is due. It looks after loads, transfers and sounds at this pace.
+constexpr double longestDoze = 0.2;
+constexpr Seconds stillBeforeDozing{1};
+
+/// 0 when the next frame is needed on time.
+int millisecondsToDoze() {
+    const core::Lifecycle& lifecycle = core::Lifecycle::current();
+    double seconds = std::min(longestDoze, motion::Timers::current().nextDue().value_or(longestDoze));
+    if (!lifecycle.suspended())
+        seconds = std::min({seconds, motion::Tweener::current().nextDue().value_or(longestDoze),
+                            motion::scheduler().nextDue().value_or(longestDoze)});
+    return seconds > 1 / lifecycle.frameRate() ? static_cast<int>(seconds * 1000) : 0;
+}
 
 /// The system's libraries complain at length about each screen and sound device that they try in vain.
 class SilencedErrorStream {
@@ -92,29 +106,40 @@ WindowHost::~WindowHost() = default;
 void WindowHost::run() {
     const core::Lifecycle& lifecycle = core::Lifecycle::current();
     Steady::time_point last = Steady::now();
+    Steady::time_point lastBusy = last;
     Steady::time_point due = last;
-    while (!lifecycle.exiting()) {
+    const auto advance = [&] {
         const Steady::time_point now = Steady::now();
         const double seconds = Seconds(now - std::exchange(last, now)).count();
-
-        handleEvents();
         input_->update(seconds);
         application_->advance(seconds);
         core::Clock::current().setDate(today());
-        if (!lifecycle.suspended() && display::Stage::current().changed())
+    };
+    while (!lifecycle.exiting()) {
+        const bool hadEvents = handleEvents();
+        advance();
+        const bool draws = !lifecycle.suspended() && display::Stage::current().changed();
+        if (draws)
             draw();
+        if (draws || hadEvents)
+            lastBusy = last;
 
-        const Seconds period = lifecycle.suspended() ? suspendedPeriod : Seconds(1 / lifecycle.frameRate());
-        due = std::max(due + std::chrono::duration_cast<Steady::duration>(period), Steady::now());
-        std::this_thread::sleep_until(due);
+        due = std::max(due + std::chrono::duration_cast<Steady::duration>(Seconds(1 / lifecycle.frameRate())),
+                       Steady::now());
+        const int doze = last - lastBusy > stillBeforeDozing ? millisecondsToDoze() : 0;
+        if (doze == 0)
+            std::this_thread::sleep_until(due);
+        else if (SDL_WaitEventTimeout(nullptr, doze) != 0)
+            advance(); // so that what the event starts does not begin in the past
     }
     application_->setSuspended(true);
 }
 
-void WindowHost::handleEvents() {
+bool WindowHost::handleEvents() {
     const Display::Size window = display_->windowSize();
     input_->setLayout({1.0 * window.width, 1.0 * window.height}, stageAreaIn(window));
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) {
         if (event.type == SDL_QUIT)
             core::Lifecycle::current().exit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -126,6 +151,7 @@ void WindowHost::handleEvents() {
     }
     if (networkWatch_.changed())
         net::Network::current().changed.emit();
+    return any;
 }
 
 void WindowHost::handleWindowEvent(int kind) {

@@ -27,7 +27,8 @@ public:
     void run();
 
 private:
-    void handleEvents();
+    /// Whether there were any.
+    bool handleEvents();
     void handleWindowEvent(int kind);
     void draw();
     void copyStageToClipboard();
