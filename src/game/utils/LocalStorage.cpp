@@ -65,7 +65,8 @@ void LocalStorage::init() {
 }
 
 void LocalStorage::loadProgress() {
-    numTokens = load<int>("numTokens").value_or(0);
+    constexpr int mostCoins = 999'999'999; // leaves room to add to
+    numTokens = std::clamp(load<int>("numTokens").value_or(0), 0, mostCoins);
     levelsPlayed = loadPositive<int>("levelsPlayed").value_or(-1);
     levelsUnlocked = loadPositive<int>("levelsUnlocked").value_or(-1);
     playerMapLevel = loadPositive<int>("playerLevel").value_or(0);
