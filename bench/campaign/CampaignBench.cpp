@@ -24,7 +24,8 @@ void wholeCampaign(benchmark::State& state) {
     using namespace runtime::host;
     const double emptyPeak = peakOfEmptyProgram();
     const support::TemporaryFolder home;
-    const Options options{.home = home.path(), .appDir = Installation::defaultPackage(), .device = Device::named(device)};
+    const Options options{
+        .home = home.path(), .appDir = Installation::defaultPackage(), .device = Device::named(device)};
     FrameLog log;
     double earlyPeak = 0;
     for ([[maybe_unused]] auto iteration : state) {

@@ -46,9 +46,7 @@ void decodeBare(int scene) {
 /// nothing. Gives the most that the frame thread worked in any one frame.
 double loadLevel(drive::Driver& game, int level) {
     double longestFrame = 0;
-    const auto inOneFrame = [&](auto work) {
-        longestFrame = std::max(longestFrame, processorMilliseconds(work));
-    };
+    const auto inOneFrame = [&](auto work) { longestFrame = std::max(longestFrame, processorMilliseconds(work)); };
     Root::inst->setCurrentLevel(level);
     inOneFrame([&] { game.page("game"); });
     while (game.shows({.className = "LoadingView"}))

@@ -59,9 +59,10 @@ public:
 };
 
 void tourMenus(Tour& tour) {
-    tour.visitPages({"mainMenu", "difficulty", "playMode", "levels", "map", "dailyReward", "gallery", "wallpapers",
-                     "minigames", "credits", "gameOverlay", "bonus", "gameOver", "gameHelp", "quit", "slotUnavail",
-                     "coinsInfo", "bundleSelect", "unlockLev", "unlock", "story", "moreHints", "avatarSelect"});
+    tour.visitPages({"mainMenu",  "difficulty", "playMode",  "levels",      "map",         "dailyReward",
+                     "gallery",   "wallpapers", "minigames", "credits",     "gameOverlay", "bonus",
+                     "gameOver",  "gameHelp",   "quit",      "slotUnavail", "coinsInfo",   "bundleSelect",
+                     "unlockLev", "unlock",     "story",     "moreHints",   "avatarSelect"});
     tour.visit("unlockedLevels", [&] {
         game::Config::inst->levelsMapMode = false;
         Root::inst->saveLevelsUnlocked(Root::inst->num_levels - 1);

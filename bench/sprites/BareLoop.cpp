@@ -21,7 +21,9 @@ void move(Mover& mover) {
 
 } // namespace
 
-BareLoop::BareLoop() : vertices_(4 * spriteCount), program_(makeProgram(stageWidth, stageHeight)), texture_(makeTexture(makeAtlas(false))) {
+BareLoop::BareLoop()
+    : vertices_(4 * spriteCount), program_(makeProgram(stageWidth, stageHeight)),
+      texture_(makeTexture(makeAtlas(false))) {
     std::vector<std::uint16_t> indices;
     for (int index = 0; index < spriteCount; ++index)
         for (const int corner : {0, 1, 2, 0, 2, 3})

@@ -71,7 +71,8 @@ int Process::countLines(std::string_view text, double seconds) {
 
 void Process::awaitEnd() {
     const double deadline = inSeconds(patienceSeconds);
-    for (std::string line; readLine(line, deadline);) {}
+    for (std::string line; readLine(line, deadline);) {
+    }
 }
 
 double Process::processorMilliseconds() const {

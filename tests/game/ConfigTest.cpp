@@ -4,8 +4,8 @@
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/core/Errors.hpp"
-#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/OneArtSet.hpp"
 
 namespace game {
 namespace {

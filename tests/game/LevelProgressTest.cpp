@@ -1,6 +1,6 @@
 #include "game/Root.hpp"
-#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/OneArtSet.hpp"
 
 namespace game {
 namespace {

@@ -157,8 +157,9 @@ void CampaignPlayer::watchVideo(const drive::Query& button, int reward) {
 }
 
 void CampaignPlayer::celebrate() {
-    require(game_->waitFor({.text = fmt::format("You completed all {} levels!", length_), .within = "CampaignComplete"}),
-            "there was no celebration");
+    require(
+        game_->waitFor({.text = fmt::format("You completed all {} levels!", length_), .within = "CampaignComplete"}),
+        "there was no celebration");
     hands().press("Continue");
     require(game_->waitForScreen("MainMenu"), "the celebration did not end");
     checkAccounts();

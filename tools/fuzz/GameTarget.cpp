@@ -17,8 +17,8 @@ constexpr int eventsPerOuting = 40;
 } // namespace
 
 GameTarget::GameTarget(Format format, std::vector<Place> places)
-    : Target(format), places_(std::move(places)), app(makeLightApp(folder_ / "app")),
-      options{.home = folder_ / "home", .appDir = app.path()} {}
+    : Target(format), places_(std::move(places)),
+      app(makeLightApp(folder_ / "app")), options{.home = folder_ / "home", .appDir = app.path()} {}
 
 void GameTarget::run(const std::string& input) {
     std::filesystem::remove_all(options.home);

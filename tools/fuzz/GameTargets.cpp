@@ -78,7 +78,8 @@ void toRegistration(Driver& /*game*/, Dice& /*dice*/) {
 /// A file of the application folder.
 class XmlFile : public GameTarget {
 public:
-    XmlFile(fs::path file, std::vector<Place> places) : GameTarget(Format::Xml, std::move(places)), file_(std::move(file)) {
+    XmlFile(fs::path file, std::vector<Place> places)
+        : GameTarget(Format::Xml, std::move(places)), file_(std::move(file)) {
         // In a short sample, a mutation falls more often where an outing looks.
         pugi::xml_document shipped;
         shipped.load_file((app.path() / file_).c_str());

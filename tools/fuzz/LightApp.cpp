@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 using namespace std::string_view_literals;
 
 /// A WAV file of two samples.
-constexpr auto silence = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\0\0\0"sv;
+constexpr auto silence =
+    "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xAC\0\0\x88\x58\1\0\2\0\x10\0data\4\0\0\0\0\0\0\0"sv;
 constexpr int coarseness = 16;
 
 std::string blankPicture(int width, int height) {

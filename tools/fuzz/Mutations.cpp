@@ -88,7 +88,8 @@ private:
         else if (dice_.oneIn(2))
             dice_.among(elements).node().append_move(element);
         else
-            while (parent.remove_child(element.next_sibling())) {}
+            while (parent.remove_child(element.next_sibling())) {
+            }
     }
 
     json replacementFor(const json& value) {

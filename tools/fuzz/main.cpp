@@ -32,9 +32,13 @@ void addKeptInputs(Target& target, const fs::path& folder) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const tools::monkey::Arguments arguments(
-        argc, argv,
-        {{"--target", ""}, {"--seed", "1"}, {"--seconds", "600"}, {"--runs", "2000000000"}, {"--out", ""}, {"--input", ""}});
+    const tools::monkey::Arguments arguments(argc, argv,
+                                             {{"--target", ""},
+                                              {"--seed", "1"},
+                                              {"--seconds", "600"},
+                                              {"--runs", "2000000000"},
+                                              {"--out", ""},
+                                              {"--input", ""}});
     const std::string& name = arguments.text("--target");
     // Static, since the guided search ends the program without returning.
     static std::unique_ptr<Target> target = makeFileTarget(name);

@@ -13,7 +13,9 @@ public:
 
     std::size_t below(std::size_t bound) { return bits_() % bound; }
     bool oneIn(std::size_t count) { return below(count) == 0; }
-    double between(double low, double high) { return low + (high - low) * static_cast<double>(bits_() >> 11) * 0x1p-53; }
+    double between(double low, double high) {
+        return low + (high - low) * static_cast<double>(bits_() >> 11) * 0x1p-53;
+    }
 
     const auto& among(const auto& choices) { return choices[below(std::size(choices))]; }
 

@@ -3,8 +3,8 @@
 #include "game/Root.hpp"
 #include "game/ScreenBase.hpp"
 #include "game/torv/Torvale.hpp"
-#include "runtime/host/Extensions.hpp"
 #include "game/ui/panel/GuessItem.hpp"
+#include "runtime/host/Extensions.hpp"
 #include "runtime/input/Keyboard.hpp"
 #include "tools/monkey/Targets.hpp"
 
@@ -132,7 +132,9 @@ void Monkey::tapAnywhere() {
 
 void Monkey::findItem() {
     const std::string& name = std::ranges::find_if(nodes_, isAskedFor)->name;
-    const auto isItem = [&](const drive::ListedNode& node) { return node.name == name && node.className != "GuessItem"; };
+    const auto isItem = [&](const drive::ListedNode& node) {
+        return node.name == name && node.className != "GuessItem";
+    };
     const auto item = std::ranges::find_if(nodes_, isItem);
     game_.tap(item == nodes_.end() ? anywhere() : item->bounds.centre());
 }
@@ -173,7 +175,7 @@ void Monkey::useMouseAndTilt() {
 }
 
 void Monkey::type() {
-    constexpr const char* texts[] = {"wren@example.com", "Thistle42", "Wren",       "7",        "1984", "  ",
+    constexpr const char* texts[] = {"wren@example.com", "Thistle42", "Wren",     "7",        "1984", "  ",
                                      "<b>&amp;</i><",    "{0}%s%n",   "Åsa 森 🍄", "\xff\xc3", "\n\t"};
     constexpr std::uint32_t keys[] = {key::backspace, key::tab,   key::enter, key::end,
                                       key::home,      key::right, key::left,  key::forwardDelete};
@@ -202,7 +204,7 @@ void Monkey::fillForm() {
 
 void Monkey::upsetPartner() {
     using game::torv::Torvale;
-    constexpr const char* events[] = {"disconnected", "disconnected", "levelUp",           "spinError",
+    constexpr const char* events[] = {"disconnected", "disconnected",      "levelUp",           "spinError",
                                       "loginError",   "registerUserError", "registerGuestError"};
     const std::string code = std::string(Torvale::codePrefix) + dice_.among(events);
     runtime::host::Extensions::current().openContext(Torvale::extensionID)->postStatus(code, R"({"error":"timeout"})");

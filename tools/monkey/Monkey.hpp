@@ -8,8 +8,8 @@
 
 namespace tools::monkey {
 
-/// Gives a running game random input. It favours what it has seldom pressed, and now and then plays properly, so that it
-/// gets to the far side of a level.
+/// Gives a running game random input. It favours what it has seldom pressed, and now and then plays properly, so that
+/// it gets to the far side of a level.
 class Monkey {
 public:
     Monkey(drive::Driver& game, Dice& dice) : game_(game), dice_(dice) {}

@@ -66,7 +66,8 @@ bool playRounds(const Arguments& arguments) {
 
 int main(int argc, char** argv) try {
     const Arguments arguments(
-        argc, argv, {{"--seed", "1"}, {"--events", "100000"}, {"--round", "2500"}, {"--disk", "sound"}, {"--shot", ""}});
+        argc, argv,
+        {{"--seed", "1"}, {"--events", "100000"}, {"--round", "2500"}, {"--disk", "sound"}, {"--shot", ""}});
     return playRounds(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::invalid_argument&) {
     std::fputs(usage, stderr);

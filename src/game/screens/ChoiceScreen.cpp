@@ -72,10 +72,11 @@ void ChoiceScreen::leaveFor(const std::string& id) {
     if (gameInsideConfigurator)
         return;
     const Callback<> goOn{this, [this, id] {
-        // A dialog that was opened during the exit would take the way back, and leave an empty page behind.
-        rootInst->onBackButtonPressed = nullptr;
-        act(id);
-    }};
+                              // A dialog that was opened during the exit would take the way back, and leave an empty
+                              // page behind.
+                              rootInst->onBackButtonPressed = nullptr;
+                              act(id);
+                          }};
     leave({this, [goOn] { executeAfterFrames(goOn); }});
 }
 

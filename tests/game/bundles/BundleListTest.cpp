@@ -1,7 +1,7 @@
 #include "game/Engine.hpp"
 #include "game/bundles/BundlesManager.hpp"
-#include "tests/support/OneArtSet.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/OneArtSet.hpp"
 
 namespace game::bundles {
 namespace {

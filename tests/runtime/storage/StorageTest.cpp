@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-
 #include <fstream>
 
 namespace runtime::storage {
