@@ -13,9 +13,12 @@ constexpr double longestExit = 3;
 constexpr double faintest = 0.3;
 
 bool looksLikeAWayOut(const Target& target) {
-    constexpr const char* words[] = {"close", "Close", "menu", "Menu", "Continue", "Cancel", "Back", "home"};
+    constexpr const char* words[] = {"close",  "Close", "menu", "Menu",    "Continue",
+                                     "Cancel", "Back",  "home", "End Game"};
     const std::string label = target.description.substr(target.description.find(' '));
-    return std::ranges::any_of(words, [&](const char* word) { return label.find(word) != std::string::npos; });
+    // The cogs that open the menus of a level and of the map have no label.
+    return target.description.starts_with("SimpleButton") ||
+           std::ranges::any_of(words, [&](const char* word) { return label.find(word) != std::string::npos; });
 }
 
 bool menuAnswers(drive::Driver& game) {

@@ -65,8 +65,7 @@ void LocalStorage::init() {
 }
 
 void LocalStorage::loadProgress() {
-    constexpr int mostCoins = 999'999'999; // leaves room to add to
-    numTokens = std::clamp(load<int>("numTokens").value_or(0), 0, mostCoins);
+    numTokens = std::max(load<int>("numTokens").value_or(0), 0);
     levelsPlayed = loadPositive<int>("levelsPlayed").value_or(-1);
     levelsUnlocked = loadPositive<int>("levelsUnlocked").value_or(-1);
     playerMapLevel = loadPositive<int>("playerLevel").value_or(0);

@@ -20,7 +20,8 @@ std::optional<T> storedAs(const nlohmann::json& value) {
             return value.get<std::string>();
     } else {
         constexpr double largestExact = 0x1p53;
-        constexpr double limit = std::min(static_cast<double>(std::numeric_limits<T>::max()), largestExact);
+        // Half of what fits, so that the game can add to a count.
+        constexpr double limit = std::min(static_cast<double>(std::numeric_limits<T>::max() / 2), largestExact);
         if (value.is_number() && std::abs(value.get<double>()) <= limit)
             return static_cast<T>(value.get<double>());
     }

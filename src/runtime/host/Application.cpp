@@ -20,6 +20,10 @@
 #include "runtime/storage/Stores.hpp"
 #include "runtime/text/Fonts.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace runtime::host {
 namespace {
 
@@ -38,6 +42,13 @@ struct HeardDiagnostics : core::Diagnostics, core::Owner {
 struct Sweep {
     ~Sweep() { core::Object::collect(); }
 };
+
+/// Left to itself, the C library keeps the room of every decoded picture in the heap of the worker that decoded it.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
+}
 
 std::filesystem::path shipped(const char* name) {
     return core::Folders::current().package / name;
@@ -77,7 +88,9 @@ struct Application::Services {
 };
 
 Application::Application(const Options& options, const Surroundings& surroundings)
-    : services_(std::make_unique<Services>(options, surroundings)) {}
+    : services_(std::make_unique<Services>(options, surroundings)) {
+    giveLargeBlocksBack();
+}
 
 Application::~Application() {
     // The tree leaves first, while the entry object on the native layer still holds what its screens use.
