@@ -46,7 +46,7 @@ void coarsenAtlas(const support::AppFolder& app, const fs::path& picture, const 
 } // namespace
 
 support::AppFolder makeLightApp(const fs::path& place) {
-    const support::AppFolder app(runtime::host::Installation::defaultPackage(), place);
+    support::AppFolder app(runtime::host::Installation::defaultPackage(), place);
     const std::vector<fs::path> files(fs::recursive_directory_iterator(app.path()), {});
     for (const fs::path& file : files) {
         const fs::path description = fs::path(file).replace_extension(".xml");

@@ -307,6 +307,7 @@ void build(Stage& stage) {
         stage.nook(stage.camera.at(pixel.x, pixel.y, pixel.z), Rest::Hanging);
     stage.shows("Scroll");
     stage.shows("Map");
+    stage.shows("Boot"); // the Ski Boot would be taken for it
     stage.keepClear({620, 560, 900, 860});
     undergrowth(stage);
 }
