@@ -1,6 +1,7 @@
 #include "tools/monkey/Round.hpp"
 
 #include "game/Root.hpp"
+#include "game/torv/TorvWrapper.hpp"
 #include "runtime/display/Stage.hpp"
 #include "tests/support/BadDisk.hpp"
 #include "tools/monkey/Health.hpp"
@@ -10,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace tools::monkey {
 namespace {
 
@@ -18,6 +21,7 @@ constexpr std::size_t linesRemembered = 500;
 constexpr int eventsPerRun = 1200;
 constexpr int eventsPerWayHome = 400;
 constexpr int eventsPerDrawing = 250;
+constexpr int eventsUnderBusyCover = 30;
 
 int nodesIn(const runtime::display::Node& node) {
     int count = 1;
@@ -80,6 +84,7 @@ void Round::run(std::uint64_t events) {
 }
 
 void Round::keepBusy(drive::Driver& game, Monkey& monkey, std::uint64_t events) {
+    busyEventsLeft_ = 0;
     game.setOnline(!dice_.oneIn(8));
     if (dice_.oneIn(4)) {
         game.launch(); // and the first events fall into the loading
@@ -90,6 +95,8 @@ void Round::keepBusy(drive::Driver& game, Monkey& monkey, std::uint64_t events) 
     }
     for (; events > 0 && !game.exited(); --events) {
         ++tally_.events;
+        if (busyEventsLeft_ > 0 && --busyEventsLeft_ == 0)
+            game::Root::inst->removeBusyOverlay();
         const std::string screen = game.screen();
         remember(fmt::format("> {} on {}", monkey.act(), screen));
         if (dice_.oneIn(eventsPerDrawing)) {
@@ -126,14 +133,30 @@ void Round::giveHeadStart() {
 
 /// No button leads to these.
 void Round::visitUnlinkedPage(drive::Driver& game) {
+    // The previews of overlays, which a page id of none of the pages shows.
+    constexpr const char* previews[] = {"gameOverlay", "bonus",     "gameOver",     "gameHelp",  "quit",
+                                        "slotUnavail", "coinsInfo", "bundleSelect", "unlockLev", "unlock",
+                                        "story",       "moreHints", "avatarSelect"};
     constexpr const char* pages[] = {"credits", "torv_home"};
-    if (dice_.oneIn(10))
+    if (dice_.oneIn(20))
+        game.page(previews[dice_.below(std::size(previews))]);
+    else if (dice_.oneIn(10))
         game.page(pages[dice_.below(game::Root::inst->useTorvale ? 2 : 1)]);
+    // The busy cover blocks every touch until it is taken away.
+    if (dice_.oneIn(20)) {
+        game::Root::inst->showBusyOverlay();
+        busyEventsLeft_ = 1 + dice_.below(eventsUnderBusyCover);
+    }
+    // Nothing in the game calls these two; the partner's own code may.
+    if (game::torv::TorvWrapper* partner = game::Root::inst->torv; partner && dice_.oneIn(10))
+        dice_.oneIn(2) ? partner->loadOutOfCharms() : partner->loadLevelUp();
 }
 
 void Round::goHome(drive::Driver& game, Monkey& monkey) {
     remember("> the way home from " + game.screen());
     monkey.letGo();
+    if (std::exchange(busyEventsLeft_, 0) > 0)
+        game::Root::inst->removeBusyOverlay();
     if (const std::string ghost = unseenOverlay(game); !ghost.empty())
         throw std::runtime_error(ghost + " has faded out and stays in the way");
     const bool found = findWayHome(game, dice_);

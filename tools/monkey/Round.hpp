@@ -60,6 +60,8 @@ private:
     Tally& tally_;
     std::deque<std::string> history_;
     bool toldOfFailedWrite_ = false;
+    /// Until the busy cover is taken away; 0 while it is not shown.
+    std::uint64_t busyEventsLeft_ = 0;
 };
 
 } // namespace tools::monkey
