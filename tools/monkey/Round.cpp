@@ -74,7 +74,7 @@ void Round::run(std::uint64_t events) {
             for (const Target& target : targetsAmong(game.tree()))
                 remember("> within reach: " + target.description);
             if (!failureShot.empty())
-                game.shot(failureShot);
+                takeFailureShot(game);
             throw;
         }
         for (const std::string& name : monkey.seen())
@@ -179,6 +179,15 @@ void Round::check(drive::Driver& game) {
     requireHealth(game);
     if (const auto missing = game.stats().missingAssets; !missing.empty())
         throw std::runtime_error("the asset " + missing.front() + " is missing");
+}
+
+/// Neither a full disk nor a read-only folder may hide the failure that the picture was to show.
+void Round::takeFailureShot(drive::Driver& game) {
+    try {
+        game.shot(failureShot);
+    } catch (const std::exception& error) {
+        remember(fmt::format("> no picture of the failure: {}", error.what()));
+    }
 }
 
 void Round::remember(std::string line) {

@@ -51,6 +51,7 @@ private:
     void visitUnlinkedPage(drive::Driver& game);
     void goHome(drive::Driver& game, Monkey& monkey);
     void check(drive::Driver& game);
+    void takeFailureShot(drive::Driver& game);
     void remember(std::string line);
 
     Edition edition_;

@@ -65,6 +65,9 @@ bool findWayHome(drive::Driver& game, Dice& dice) {
     for (int step = 0; step < patience && !game.exited(); ++step) {
         if (menuAnswers(game))
             return true;
+        // A preview of an overlay has no way out, since only a developer comes there, by a page id.
+        if (game.screen() == "OverlayScreen")
+            game.page("mainMenu");
         tryToLeave(game, dice);
         game.wait(dice.between(0.5, 2));
     }
