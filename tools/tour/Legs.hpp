@@ -10,6 +10,8 @@ void shop(Tour& tour);
 void wheel(Tour& tour);
 void gallery(Tour& tour);
 void wallpapers(Tour& tour);
+void oneSet(Tour& tour);
+void noCoins(Tour& tour);
 
 void freePlay(Tour& tour);
 void modes(Tour& tour);

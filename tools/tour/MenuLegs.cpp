@@ -1,6 +1,29 @@
+#include "game/Root.hpp"
+#include "tests/support/OneArtSet.hpp"
 #include "tools/tour/Legs.hpp"
 
+#include <pugixml.hpp>
+
+#include <sstream>
+
 namespace tools::tour {
+namespace {
+
+/// Switches on the promotion of another game, with its splash and its button on the main menu.
+void promoteAnotherGame(const support::AppFolder& app) {
+    pugi::xml_document config;
+    config.load_file((app.path() / support::AppFolder::configFile).c_str());
+    pugi::xml_node promotion = config.child("config").child("ui_config").append_child("cross_promotion");
+    promotion.append_attribute("include") = true;
+    for (const auto& [name, value] :
+         {std::pair{"show_splash", "true"}, {"show_menu_button", "true"}, {"url", "https://apps.example.com/other"}})
+        promotion.append_child(name).text() = value;
+    std::ostringstream text;
+    config.save(text);
+    app.replace(support::AppFolder::configFile, text.str());
+}
+
+} // namespace
 
 void welcome(Tour& tour) {
     tour.setConfig("//credits/@include", "true");
@@ -71,6 +94,27 @@ void gallery(Tour& tour) {
     tour.look("instructions", 4);
     tour.press("Continue");
     tour.look("picture");
+}
+
+void oneSet(Tour& tour) {
+    tour.app().replace(support::artSetListFile, support::oneArtSet);
+    promoteAnotherGame(tour.app());
+    tour.launch();
+    tour.await("CrossPromotionSplash");
+    tour.look("splash", 1.5);
+    tour.look("menu", 5);
+    tour.setConfig("//cross_promotion/show_splash", "false");
+    tour.setConfig("//lock_mode", "none");
+    tour.resume(0);
+    tour.look("menu-without-coins", 0);
+}
+
+void noCoins(Tour& tour) {
+    tour.setConfig("//lock_mode", "none");
+    tour.resume(0);
+    tour.look("menu", 0);
+    game::Root::inst->showBusyOverlay();
+    tour.look("busy", 1);
 }
 
 void wallpapers(Tour& tour) {

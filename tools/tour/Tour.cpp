@@ -17,12 +17,14 @@ Tour::Tour(const runtime::host::Options& given, std::filesystem::path prefix)
 }
 
 void Tour::launch() {
+    game_.reset(); // a game that runs keeps others out of its home
     game_ = std::make_unique<drive::Driver>(options);
     game_->launch();
 }
 
 void Tour::resume(int coins) {
     using runtime::storage::Store;
+    game_.reset();
     game_ = std::make_unique<drive::Driver>(options);
     Store main(game::utils::LocalStorage::storeName());
     main.set("numTokens", coins);

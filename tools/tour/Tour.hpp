@@ -18,6 +18,7 @@ public:
 
     runtime::host::Options options;
     void setConfig(const std::string& xpath, const std::string& value) const { app_.setConfig(xpath, value); }
+    const support::AppFolder& app() const { return app_; }
 
     /// Starts as a new player, and returns before the first frame.
     void launch();

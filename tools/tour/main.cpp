@@ -30,6 +30,8 @@ constexpr Leg legs[] = {
     {"wheel", wheel},
     {"gallery", gallery},
     {"wallpapers", wallpapers, true},
+    {"one-set", oneSet},
+    {"no-coins", noCoins},
     {"free-play", freePlay},
     {"modes", modes},
     {"campaign", campaign},
