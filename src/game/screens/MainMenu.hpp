@@ -37,6 +37,8 @@ private:
         double x;
         Side side;
         bool locked = false;
+        /// Below 1 on a screen too wide for the entry's own height, about the centre of its top edge.
+        double scale = 1;
     };
 
     void offerInterstitial();

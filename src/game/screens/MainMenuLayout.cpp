@@ -26,6 +26,12 @@ constexpr double rightIcon = 0.59;
 /// How far an entry is turned away when it starts to come in, in radians.
 constexpr double entranceTurn = 2.2;
 
+/// In design pixels. The panel hangs this far below the bottom of the screen.
+constexpr double soundPanelHeight = 90;
+constexpr double soundPanelDrop = 3;
+/// The least room between the icon row and the sound panel, in design pixels.
+constexpr double iconRowClearance = 6;
+
 std::string label(const std::string& styleClass, const std::string& text) {
     return "<span class='" + styleClass + "'>" + text + "</span>";
 }
@@ -84,18 +90,24 @@ void MainMenu::createIconRow() {
     if (useGLH)
         wanted.push_back(Config::BTN_TYPE_GLH);
 
-    if (!wanted.empty())
-        addEntry({wanted[0], "", wanted[0], leftIcon, Side::Left});
+    if (wanted.empty())
+        return;
+    // The rows above take shares of the height and the panel a share of the width, so on a wide screen such as a
+    // tablet's the icons would reach into the panel at their own height.
+    const double panelTop = hei - (soundPanelHeight - soundPanelDrop) * scaleFactor;
+    const double room = panelTop - iconRowClearance * scaleFactor - rowTop_;
+    const double scale = std::min(1.0, room / Config::buttonsConfig.at(wanted[0]).height);
+    addEntry({.id = wanted[0], .type = wanted[0], .x = leftIcon, .side = Side::Left, .scale = scale});
     if (wanted.size() > 1)
-        addEntry({wanted[1], "", wanted[1], rightIcon, Side::Right});
+        addEntry({.id = wanted[1], .type = wanted[1], .x = rightIcon, .side = Side::Right, .scale = scale});
 }
 
 void MainMenu::createSoundPanel() {
     using namespace ui::buttondrawer;
-    const double height = 90 * scaleFactor;
+    const double height = soundPanelHeight * scaleFactor;
     const auto panel = buttonLevel->add<ButtonDrawer>(0.55 * wid, height);
     panel->setName("soundPanel");
-    panel->setPosition(halfWid, hei - height + 3 * scaleFactor);
+    panel->setPosition(halfWid, hei - height + soundPanelDrop * scaleFactor);
     panel->addButton(make<SoundButton>(0.9 * height, 0.9 * height));
     panel->addButton(make<MusicButton>(0.9 * height, 0.9 * height));
     if (PlatformWrapper::showMoreGamesButton)
@@ -111,7 +123,12 @@ ui::MainMenuButton* MainMenu::addEntry(const Entry& entry) {
     const auto button = buttonLevel->add<ui::MainMenuButton>(static_cast<int>(entry.x * wid), rowTop_, entry.label,
                                                              Callback<ui::MainMenuButton*>{this, &MainMenu::onSelected},
                                                              entry.id, entry.type, entry.locked);
-    rowBottom_ = rowTop_ + static_cast<int>(button->localBounds().height);
+    if (entry.scale < 1) {
+        const double width = button->localBounds().width;
+        button->setScale(entry.scale);
+        button->setX(button->x() + (1 - entry.scale) * width / 2);
+    }
+    rowBottom_ = rowTop_ + static_cast<int>(entry.scale * button->localBounds().height);
     entrance_.push_back(slideIn(button, entry.side));
     return button;
 }

@@ -4,6 +4,8 @@
 #include "runtime/assets/AssetManager.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 namespace game::screens {
@@ -68,6 +70,30 @@ TEST_F(Menus, TheMainMenuShowsWhatTheEditionOffers) {
     EXPECT_TRUE(game().shows({.text = "Wallpapers"}));
     EXPECT_FALSE(game().shows({.name = "coinsBtn"}));
     EXPECT_FALSE(game().shows({.className = "LinkButton"}));
+}
+
+TEST_F(Menus, TheMainMenuKeepsItsEntriesApartOnEveryScreen) {
+    addCrossPromotion();
+    options.manifest = "showGLHButton,true";
+    for (const auto& [device, height] : {std::pair{"desktop", 0},
+                                         {"android-phone", 0},
+                                         {"android-phone", 2400},
+                                         {"android-tablet", 0},
+                                         {"iphone", 0},
+                                         {"ipad", 0}}) {
+        SCOPED_TRACE(fmt::format("{} {}", device, height));
+        useDevice(device);
+        if (height > 0)
+            options.device.height = height;
+        start();
+        game().wait(6);
+        std::vector<drive::ListedNode> parts = game().findAll({.className = "MainMenuButton"});
+        parts.push_back(game().find({.name = "soundPanel"}).value());
+        EXPECT_GE(parts.size(), 9u);
+        for (auto one = parts.begin(); one != parts.end(); ++one)
+            for (auto other = one + 1; other != parts.end(); ++other)
+                EXPECT_FALSE(one->bounds.intersects(other->bounds)) << one->name << " and " << other->name;
+    }
 }
 
 TEST_F(Menus, TheSoundSwitchClicksOnlyWhenItTurnsOn) {
