@@ -9,8 +9,10 @@ namespace art::scenes {
 
 picture::Picture cover(const Image& painting, std::string_view title, std::string_view subtitle, int width,
                        int height) {
-    // The title's middle and width, in heights of the picture. It must survive the cut to the narrowest phone.
-    constexpr float titleMiddle = 0.17F, titleWidth = 0.5F;
+    // The title's middle and width, in heights of the picture. The game covers the screen with the picture from its
+    // top: on a phone of 20:9 the title must still fit the width, and on a tablet of 3:4, which shows the picture a
+    // little larger, it must end above the first choice of the difficulty page, at a quarter of the height.
+    constexpr float titleMiddle = 0.15F, titleWidth = 0.46F;
     const int shownWidth = std::min(painting.width, painting.height * width / height);
     Image scenery = cropped(painting, (painting.width - shownWidth) / 2, 0, shownWidth, shownWidth * height / width);
     scenery.each([&](int x, int y, Pixel& pixel) {

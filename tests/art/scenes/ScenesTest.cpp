@@ -3,6 +3,7 @@
 #include "art/icons/Icons.hpp"
 #include "art/picture/Files.hpp"
 #include "art/scenes/items/Fairness.hpp"
+#include "art/scenes/output/Covers.hpp"
 #include "art/scenes/output/SceneFiles.hpp"
 #include "art/scenes/sets/ArtSet.hpp"
 #include "art/scenes/sets/Catalogue.hpp"
@@ -10,6 +11,7 @@
 #include "art/sound/music/Tune.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -113,6 +115,36 @@ TEST(SceneSources, HoldTheKitAndTheRendererButNoOtherPlace) {
                                                 "art/scenes/items/Hider.cpp", "art/picture/Atlas.cpp"}));
     EXPECT_THAT(sources, Not(Contains("art/scenes/places/Apothecary.cpp")));
     EXPECT_THAT(sources, Not(Contains("art/scenes/sets/ArtSets.cpp")));
+}
+
+TEST(Covers, KeepTheTitleInsideTheNarrowestPhoneAndAboveTheFirstChoiceOnATablet) {
+    constexpr int width = 300, height = 412;
+    const auto coverOf = [&](float shade) {
+        Image painting(width, height);
+        std::ranges::fill(painting.cells, Pixel{shade, 1});
+        return cover(painting, "Mossvale", "A Hidden Object Tale", width, height);
+    };
+    // Only where the lettering is opaque do a black and a white painting come out alike.
+    const picture::Picture dark = coverOf(0), light = coverOf(1);
+    picture::Picture lettering(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (dark.at(x, y) == light.at(x, y))
+                lettering.at(x, y).a = 255;
+    const picture::Rect title = lettering.visibleBounds();
+    ASSERT_GT(title.height, height / 10);
+
+    // The game covers the screen with the picture from its top, centred across. The difficulty page's first choice
+    // begins at 0.245 of the screen's height.
+    for (const auto& [screenWidth, screenHeight] :
+         {std::pair{480, 800}, {1080, 1920}, {1080, 2400}, {1200, 1920}, {1536, 2048}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screenWidth, screenHeight));
+        const double scale = std::max(double(screenWidth) / width, double(screenHeight) / height);
+        const double left = (screenWidth - scale * width) / 2 + scale * title.x;
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + scale * title.width, screenWidth);
+        EXPECT_LT(scale * title.bottom(), 0.245 * screenHeight);
+    }
 }
 
 TEST(SceneFiles, AreLaidOutAsTheGameReadsThem) {
