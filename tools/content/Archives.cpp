@@ -29,7 +29,7 @@ Archives::Status Archives::request(const std::string& id, std::chrono::milliseco
     std::error_code ignored;
     std::unique_lock lock(mutex_);
     if (!jobs_.contains(id)) {
-        if (std::filesystem::exists(file(id), ignored))
+        if (isCurrent(id))
             return {State::Ready};
         jobs_[id] = std::make_shared<Job>();
         waiting_.push_front(id);
@@ -40,6 +40,16 @@ Archives::Status Archives::request(const std::string& id, std::chrono::milliseco
         return {State::Baking, job->progress()};
     std::erase_if(jobs_, [&](const auto& entry) { return entry.second == job; });
     return {std::filesystem::exists(file(id), ignored) ? State::Ready : State::Failed};
+}
+
+bool Archives::isCurrent(const std::string& id) const {
+    std::error_code unknown;
+    const auto archived = std::filesystem::last_write_time(file(id), unknown);
+    if (unknown)
+        return false;
+    // A baker built since holds other art, perhaps, and its cache answers at once if it does not.
+    const auto built = std::filesystem::last_write_time(baker_, unknown);
+    return unknown || archived >= built;
 }
 
 void Archives::serve(const std::stop_token& stop) {

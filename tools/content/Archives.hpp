@@ -10,8 +10,8 @@
 
 namespace tools::content {
 
-/// The art sets' archives in a folder. One that is missing is baked when it is asked for, and kept. The baker uses
-/// every core, so the sets take turns, the latest request first.
+/// The art sets' archives in a folder. One that is missing, or older than the baker, is baked when it is asked for,
+/// and kept. The baker uses every core, so the sets take turns, the latest request first.
 class Archives {
 public:
     enum class State { Ready, Baking, Failed };
@@ -38,6 +38,7 @@ private:
         double progress() const;
     };
 
+    bool isCurrent(const std::string& id) const;
     void serve(const std::stop_token& stop);
     void bake(const std::string& id, Job& job, const std::stop_token& stop);
 

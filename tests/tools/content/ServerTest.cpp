@@ -63,6 +63,13 @@ TEST_F(ContentServerTest, BakesAnArchiveOnceAndTellsItsProgressMeanwhile) {
     server.emplace(options);
     EXPECT_EQ(get(snow, impatient).body, "archive");
     EXPECT_EQ(readFile(folder / "bakes"), "snow\n");
+
+    // A baker built since may draw the set otherwise.
+    const fs::path archive = options.home / "vell-art-set-zips/snow.zip";
+    fs::last_write_time(archive, fs::last_write_time(options.baker) - std::chrono::hours(1));
+    EXPECT_EQ(get(snow).body, "archive");
+    EXPECT_EQ(get(snow).body, "archive");
+    EXPECT_EQ(readFile(folder / "bakes"), "snow\nsnow\n");
 }
 
 TEST_F(ContentServerTest, TriesAFailedBakeAgainAndStopsInTheMiddleOfOne) {
