@@ -20,14 +20,15 @@ public:
 
     /// So is one that is too faint to change any colour, like the long tail of a flash.
     bool isNeutral() const override;
+    const render::Tone* tone() const override { return &matrix_; }
 
 protected:
     LayerPointer apply(render::Painter& painter, const render::Layer& input, const core::Rect& content) const override;
 
 private:
     /// A row each for red, green and blue: the weights of the three, and an offset.
-    using Matrix = std::array<std::array<float, 4>, 3>;
-    static constexpr Matrix identity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    using Matrix = render::Tone;
+    static constexpr Matrix identity = render::plainTone;
 
     static Matrix saturated(float factor);
     void concat(const Matrix& next);

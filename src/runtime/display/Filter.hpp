@@ -2,6 +2,7 @@
 
 #include "runtime/core/Geometry.hpp"
 #include "runtime/core/Object.hpp"
+#include "runtime/render/Modes.hpp"
 
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
 
     /// A neutral filter is skipped.
     virtual bool isNeutral() const { return false; }
+
+    /// A filter that only recolours each pixel on its own may say how. Where that gives the same picture, the node is
+    /// then drawn in that tone, without a layer and a pass of its own; a cached filter always has its layer.
+    virtual const render::Tone* tone() const { return nullptr; }
 
 protected:
     using LayerPointer = std::shared_ptr<render::Layer>;

@@ -26,6 +26,7 @@ private:
     void paintMasked(Node& node, Node& mask);
     void paintStencilled(Node& node, Node& mask, const render::Projection& maskProjection);
     void paintFiltered(Node& node);
+    bool tonesInPlace(const Node& node, const Filter& filter) const;
     std::shared_ptr<render::Layer> paintIntoLayer(Node& node, const render::PixelRect& area);
 
     render::Painter& painter_;

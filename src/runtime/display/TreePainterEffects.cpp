@@ -3,6 +3,8 @@
 #include "runtime/display/Quad.hpp"
 #include "runtime/display/TreePainter.hpp"
 
+#include <algorithm>
+
 namespace runtime::display {
 
 using render::DrawState;
@@ -87,6 +89,14 @@ void TreePainter::paintFiltered(Node& node) {
             filter->output_.reset();
         return paintContent(node);
     }
+    // A tone is never given within another, which would clamp once where two layers clamp twice.
+    const render::Tone* tone = painter_.tone() == render::plainTone ? filter->tone() : nullptr;
+    if (tone && tonesInPlace(node, *filter)) {
+        filter->output_.reset();
+        painter_.setTone(*tone);
+        paintContent(node);
+        return painter_.setTone(render::plainTone);
+    }
 
     // A clear pixel all round keeps the edges smooth when the output slides.
     const auto pixels = [&](double distance) { return 1 + static_cast<int>(distance * painter_.pixelScale() + 1); };
@@ -111,12 +121,25 @@ void TreePainter::paintFiltered(Node& node) {
     }
 
     const core::Point corner(output->area.left, output->area.top);
+    if (tone) {
+        // The layer is recoloured as it is drawn, which spares a pass and the layer that it would fill.
+        output->result.reset();
+        painter_.setTone(*tone);
+        painter_.drawLayer(output->input, corner + *slide);
+        return painter_.setTone(render::plainTone);
+    }
     if (std::exchange(filter->settingsChanged_, false) || !output->result) {
         const auto [x, y, width, height] = output->content;
         output->result.reset();
         output->result = filter->apply(painter_, *output->input, {x - corner.x, y - corner.y, width, height});
     }
     painter_.drawLayer(output->result, corner + *slide);
+}
+
+// A quad or an image draws quads that do not overlap, so recolouring each of them gives what recolouring their layer
+// would. Where parts overlap, the layer clamps the colours of their sum and the parts would each clamp their own.
+bool TreePainter::tonesInPlace(const Node& node, const Filter& filter) const {
+    return !filter.isCached() && painter_.state().blend == render::Blend{} && dynamic_cast<const Quad*>(&node);
 }
 
 std::shared_ptr<render::Layer> TreePainter::paintIntoLayer(Node& node, const PixelRect& area) {

@@ -54,7 +54,7 @@ void applyStencil(const DrawState& state) {
 } // namespace
 
 Device::Device() {
-    quadProgram(1, false, false);
+    quadProgram(1, false, false, false);
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -80,11 +80,11 @@ Device::~Device() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-const Program& Device::quadProgram(int textures, bool plain, bool cutOut) {
+const Program& Device::quadProgram(int textures, bool plain, bool cutOut, bool toned) {
     plain = plain || textures > 1; // it costs next to nothing there, and halves the number of programs
-    const std::tuple key(textures, plain, cutOut);
+    const std::tuple key(textures, plain, cutOut, toned);
     if (!quadPrograms_.contains(key))
-        quadPrograms_.try_emplace(key, Program::quadShader(textures, plain, cutOut));
+        quadPrograms_.try_emplace(key, Program::quadShader(textures, plain, cutOut, toned), toned);
     return quadPrograms_.at(key);
 }
 

@@ -53,7 +53,7 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device();
 
-    const Program& quadProgram(int textures, bool plain, bool cutOut);
+    const Program& quadProgram(int textures, bool plain, bool cutOut, bool toned);
     const Program& passProgram(const char* body);
 
     /// Sets all of the state but the clip. An opaque target keeps its alpha.
@@ -68,7 +68,7 @@ private:
     std::array<unsigned, 2> buffers_{};
     /// By `Smoothing`.
     std::array<unsigned, 3> samplers_{};
-    std::map<std::tuple<int, bool, bool>, Program> quadPrograms_;
+    std::map<std::tuple<int, bool, bool, bool>, Program> quadPrograms_;
     std::map<const char*, Program> passPrograms_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace runtime::render {
@@ -46,6 +47,12 @@ constexpr Blend blendOf(BlendMode mode) {
         return {};
     }
 }
+
+/// A change of colour that quads can be drawn with, in place of a layer and a pass. Each of red, green and blue,
+/// premultiplied, becomes the dot product of its row with the premultiplied colour, alpha included, kept between 0
+/// and the alpha, which stays.
+using Tone = std::array<std::array<float, 4>, 3>;
+constexpr Tone plainTone{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
 
 /// `Trilinear` is `Bilinear` for a texture without mipmaps.
 enum class Smoothing : std::uint8_t { None, Bilinear, Trilinear };

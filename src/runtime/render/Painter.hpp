@@ -26,6 +26,9 @@ public:
 
     const DrawState& state() const { return surface_->state(); }
     void setState(const DrawState& state);
+    /// For the quads that follow, until the layer ends. Each layer starts plain.
+    const Tone& tone() const { return surface_->tone(); }
+    void setTone(const Tone& tone) { surface_->setTone(tone); }
     void setBlend(Blend blend);
     /// Whether a mask is being drawn, of which only the shape counts.
     bool drawsMask() const { return state().stencil == DrawState::Stencil::Raise; }
@@ -89,7 +92,7 @@ inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors,
 
     Vertex* vertices = surface_->addQuad(texture, shown[0] * shown[1]);
     const float left = coordinates.left + surface_->slotOffset(), right = coordinates.right + surface_->slotOffset();
-    const float top = coordinates.top, bottom = coordinates.bottom;
+    const float top = coordinates.top + surface_->toneOffset(), bottom = coordinates.bottom + surface_->toneOffset();
     const auto put = [&](int corner, float u, float v) {
         std::memcpy(&vertices[corner], &corners[corner], sizeof(Lanes));
         vertices[corner].color = faded[corner];

@@ -51,6 +51,7 @@ void Surface::reset(const Viewport& viewport, const Layer* layer, std::optional<
     opaque_ = color.has_value();
     stencilReady_ = false;
     state_ = {area()};
+    tone_ = plainTone;
     next_ = vertices_.get();
     flush();
     glDisable(GL_SCISSOR_TEST);
@@ -69,7 +70,11 @@ void Surface::prepare(Binding texture, float pixels) {
 
     const auto slot = [&] { return std::ranges::find(batchTextures_, texture) - batchTextures_.begin(); };
     const int textures = batchTextures_.size() + (texture.storage && slot() == std::ssize(batchTextures_));
-    if (state_ != batchState_ || next_ == vertices_.get() + mostVertices || !worthSharing(texture, textures, pixels))
+    const bool toned = tone_ != plainTone;
+    const auto toneSlot = [&] { return std::ranges::find(batchTones_, tone_) - batchTones_.begin(); };
+    const bool tonesFull = toned && std::ssize(batchTones_) == Program::mostTones && toneSlot() == Program::mostTones;
+    if (state_ != batchState_ || next_ == vertices_.get() + mostVertices || tonesFull ||
+        !worthSharing(texture, textures, pixels))
         flush();
 
     if (!texture.storage)
@@ -77,6 +82,11 @@ void Surface::prepare(Binding texture, float pixels) {
     else if (slot() == std::ssize(batchTextures_))
         batchTextures_.push_back(texture);
     slotOffset_ = texture.storage ? 2.0f * slot() : -2.0f;
+    if (toned && batchTones_.empty())
+        batchTones_.push_back(plainTone);
+    if (toned && toneSlot() == std::ssize(batchTones_))
+        batchTones_.push_back(tone_);
+    toneOffset_ = toned ? 2.0f * toneSlot() : 0;
     batchState_ = state_;
     batchPixels_ += pixels;
     batchTexturedPixels_ += texture.storage ? pixels : 0;
@@ -95,12 +105,15 @@ void Surface::flush() {
     if (next_ != vertices_.get()) {
         bind(batchState_);
         const Program::Parameter threshold[] = {{batchState_.threshold}};
-        device_.quadProgram(static_cast<int>(batchTextures_.size()), batchHasPlain_, batchState_.threshold >= 0)
-            .use(view(), threshold);
+        device_
+            .quadProgram(static_cast<int>(batchTextures_.size()), batchHasPlain_, batchState_.threshold >= 0,
+                         !batchTones_.empty())
+            .use(view(), threshold, batchTones_);
         device_.draw({vertices_.get(), next_}, batchTextures_);
     }
     next_ = limit_ = vertices_.get();
     batchTextures_.clear();
+    batchTones_.clear();
     batchHasPlain_ = false;
     batchPixels_ = batchTexturedPixels_ = 0;
 }

@@ -35,14 +35,22 @@ public:
     const DrawState& state() const { return state_; }
     void setState(const DrawState& state);
 
+    /// For the quads that follow. A new surface starts plain.
+    const Tone& tone() const { return tone_; }
+    void setTone(const Tone& tone) {
+        tone_ = tone;
+        limit_ = vertices_.get();
+    }
+
     /// Room for the four vertices of a quad that covers about that many pixels. Their `u` must be raised by
-    /// `slotOffset`.
+    /// `slotOffset`, and their `v` by `toneOffset`.
     Vertex* addQuad(Binding texture, float pixels) {
         if (texture != lastTexture_ || next_ >= limit_ || pixels > negligiblePixels) [[unlikely]]
             prepare(texture, pixels);
         return std::exchange(next_, next_ + 4);
     }
     float slotOffset() const { return slotOffset_; }
+    float toneOffset() const { return toneOffset_; }
 
     void flush();
     /// Fills the surface with the output of a pass.
@@ -65,12 +73,16 @@ private:
     Vertex* limit_ = nullptr; // the start of the vertices when the next quad must be prepared for
     Binding lastTexture_;
     float slotOffset_ = 0;
+    float toneOffset_ = 0;
     DrawState state_;
+    Tone tone_ = plainTone;
 
     Device& device_;
     std::unique_ptr<Vertex[]> vertices_;
     DrawState batchState_;
     std::vector<Binding> batchTextures_;
+    /// Empty, or the plain tone and those that the quads use.
+    std::vector<Tone> batchTones_;
     bool batchHasPlain_ = false;
     float batchPixels_ = 0;
     float batchTexturedPixels_ = 0;

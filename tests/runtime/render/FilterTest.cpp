@@ -32,6 +32,37 @@ TEST_F(Filters, AColourMatrixRecoloursOnlyTheNodeAndCostsNothingWhenNeutral) {
     EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+TEST_F(Filters, RecolouredQuadsShareCallsWithTheirOwnTones) {
+    // More tones than one call takes, each brighter than the last. The first is neutral, and has none.
+    constexpr int quads = 40;
+    for (int index = 0; index < quads; ++index) {
+        const auto filter = make<ColorMatrixFilter>();
+        filter->adjustBrightness(index / 50.0);
+        const auto quad = stage->add<Quad>(2, 10, black);
+        quad->setX(2 * index);
+        quad->setFilter(filter);
+    }
+    const auto grey = [](int index) { return (index * 255 + 25) / 50 * 0x010101u; };
+    EXPECT_TRUE(shows({{0, 5, black}, {2, 5, grey(1)}, {62, 5, grey(31)}, {64, 5, grey(32)}, {78, 5, grey(39)}}));
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+TEST_F(Filters, ARecolouredGroupIsClampedAsAWholeAndNeedsNoPass) {
+    constexpr int groups = 3;
+    for (int index = 0; index < groups; ++index) {
+        const auto group = stage->add<Sprite>();
+        group->add<Quad>(20, 20, 0x404040);
+        group->add<Quad>(20, 10, red)->setAlpha(0.5);
+        group->setX(30 * index);
+        const auto filter = make<ColorMatrixFilter>();
+        filter->adjustBrightness(0.5);
+        group->setFilter(filter);
+    }
+    // Each part clamped on its own would give 0xDFA0A0 where the two overlap.
+    EXPECT_TRUE(shows({{5, 5, 0xFFA0A0}, {5, 15, 0xBFBFBF}, {65, 5, 0xFFA0A0}, {25, 5, black}}));
+    EXPECT_EQ(renderer.drawCalls(), groups + 1);
+}
+
 TEST_F(Filters, CachedOutputSlidesUntilTheContentChangesAndIsFreedWithTheFilter) {
     const std::size_t bytesBefore = Texture::totalBytes();
     const auto group = stage->add<Sprite>();
