@@ -25,6 +25,13 @@ Texture::Texture(core::Bitmap bitmap, double scale, bool mipmaps)
     measure({});
 }
 
+Texture::Texture(int width, int height)
+    : storage_(std::make_shared<TextureStorage>(width, height, TextureStorage::Start::Transparent)), scale_(1) {
+    region_.width = storage_->width();
+    region_.height = storage_->height();
+    measure({});
+}
+
 Texture::Texture(const Texture* parent, const core::Rect& region, std::optional<core::Rect> frame, double scale)
     : storage_(parent->storage_), region_(inPixels(region, parent->region_, parent->scale_)),
       scale_(parent->scale_ * scale) {

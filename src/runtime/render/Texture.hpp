@@ -29,6 +29,9 @@ public:
 
     /// `scale` is the number of pixels to a unit: at 2 the texture is half as wide as its bitmap.
     explicit Texture(core::Bitmap bitmap, double scale = 1, bool mipmaps = false);
+    /// A transparent picture to be filled with `update`. Its pixels are cleared by the GPU, and only the patches pass
+    /// through memory.
+    Texture(int width, int height);
 
     /// The `region` of `parent`, in the parent's units. `frame` restores a transparent margin that was trimmed off: its
     /// size is the untrimmed size and its position is relative to the region, so zero or negative. At a `scale`

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 #include <utility>
 
@@ -27,7 +28,7 @@ TextureStorage::TextureStorage(core::Bitmap bitmap, bool mipmaps)
     bytesAlive += bytes();
 }
 
-TextureStorage::TextureStorage(int width, int height) : width_(width), height_(height) {
+TextureStorage::TextureStorage(int width, int height, Start start) : width_(width), height_(height), start_(start) {
     bytesAlive += bytes();
 }
 
@@ -81,8 +82,34 @@ void TextureStorage::create() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels_.empty() ? nullptr : pixels_.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
+    if (pixels_.empty() && start_ == Start::Transparent)
+        clear();
     pixels_ = {};
     uploaded().insert(this);
+}
+
+// A texture may be made in the middle of a draw, so the framebuffer and the state that a clear heeds are put back.
+void TextureStorage::clear() {
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    std::array<GLboolean, 4> writes{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, writes.data());
+    const GLboolean scissors = glIsEnabled(GL_SCISSOR_TEST);
+
+    GLuint target = 0;
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glColorMask(writes[0], writes[1], writes[2], writes[3]);
+    if (scissors)
+        glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glDeleteFramebuffers(1, &target);
 }
 
 void TextureStorage::release() {

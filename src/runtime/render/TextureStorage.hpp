@@ -7,9 +7,11 @@ namespace runtime::render {
 /// The pixels that a texture and its regions share: in memory until they are first drawn, on the GPU from then on.
 class TextureStorage {
 public:
+    enum class Start : std::uint8_t { Undefined, Transparent };
+
     TextureStorage(core::Bitmap bitmap, bool mipmaps);
-    /// Undefined pixels, to be drawn into.
-    TextureStorage(int width, int height);
+    /// Pixels to be drawn into, or patched. Transparent ones are cleared when the texture is made.
+    TextureStorage(int width, int height, Start start = Start::Undefined);
     TextureStorage(const TextureStorage&) = delete;
     TextureStorage& operator=(const TextureStorage&) = delete;
     ~TextureStorage();
@@ -37,11 +39,13 @@ private:
 
     std::size_t bytes() const;
     void create();
+    void clear();
     void release();
 
     int width_;
     int height_;
     bool mipmaps_ = false;
+    Start start_ = Start::Undefined;
     unsigned name_ = 0;
     core::Bitmap pixels_;
     std::vector<Patch> patches_;

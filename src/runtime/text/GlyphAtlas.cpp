@@ -61,7 +61,7 @@ void GlyphAtlas::startPage() {
         pictures_.clear();
         pageCount_ = 1;
     }
-    page_ = core::make<render::Texture>(core::Bitmap(pageSide, pageSide));
+    page_ = core::make<render::Texture>(pageSide, pageSide);
     shelfTop_ = shelfHeight_ = shelfFilled_ = 0;
 }
 

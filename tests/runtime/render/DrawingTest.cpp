@@ -44,6 +44,22 @@ TEST_F(Drawing, CornersTintTrimmedMarginsAndSmoothing) {
     EXPECT_TRUE(shows({{66, 45, 0x7C7C7C}, {65, 65, white}, {66, 65, black}}));
 }
 
+TEST_F(Drawing, APatchedTextureIsClearElsewhereAndMadeWithoutDisturbingTheClip) {
+    stage->setColor(white);
+    const auto texture = make<Texture>(10, 10);
+    core::Bitmap patch(5, 5);
+    for (std::size_t channel = 0; channel < patch.pixels.size(); ++channel)
+        patch.pixels[channel] = channel % 4 == 0 || channel % 4 == 3 ? 0xFF : 0;
+    texture->update(5, 0, std::move(patch));
+    const auto clipped = stage->add<Sprite>();
+    clipped->setClipRect({0, 0, 30, 100});
+    addImage(clipped, texture, {0, 0, 100, 100}); // it is made in the first draw, inside the clip
+    EXPECT_TRUE(shows({{10, 10, white}, {29, 60, white}, {30, 10, white}, {60, 10, white}}));
+
+    clipped->setClipRect({0, 0, 100, 100});
+    EXPECT_TRUE(shows({{10, 10, white}, {60, 10, red}, {60, 60, white}}));
+}
+
 TEST_F(Drawing, BordersAndTilesKeepTheirSize) {
     const auto texture = row({0xFFFF0000, 0xFF00FF00, 0xFF0000FF});
     addImage(stage, texture, {0, 0, 90, 10})->setScale9Grid({1, 0, 1, 1});
