@@ -72,6 +72,8 @@ void stamp(core::Bitmap& bitmap, const Coverage& coverage, int x, int y, Paint p
     const std::uint32_t source[channels]{paint.color >> 16 & 0xFF, paint.color >> 8 & 0xFF, paint.color & 0xFF, 0xFF};
     for (int row = std::max(0, -top); row < std::min(coverage.height, bitmap.height - top); ++row) {
         for (int column = std::max(0, -left); column < std::min(coverage.width, bitmap.width - left); ++column) {
+            if (coverage.at(column, row) == 0)
+                continue; // leaves the pixel as it is
             const double alpha = coverage.at(column, row) * paint.alpha / 255;
             std::uint8_t* pixel = bitmap.at(left + column, top + row);
             for (int i = 0; i < channels; ++i)
@@ -141,21 +143,26 @@ void Canvas::strokePolygon(std::span<const core::Point> corners, double thicknes
 }
 
 void Canvas::drawText(const Layout& layout, core::Point position, const std::optional<Glow>& glow) {
-    const auto drawGlyphs = [&](const std::optional<Glow>& asGlow) {
-        for (const PlacedGlyph& glyph : layout.glyphs) {
-            const core::Point pen = position + glyph.pen;
-            const int x = static_cast<int>(std::floor(pen.x));
-            const int y = static_cast<int>(std::lround(pen.y));
-            const Coverage coverage = glyph.face->rasterise(glyph.index, glyph.size, pen.x - x);
-            if (asGlow)
-                stamp(bitmap_, coverage.blurred(asGlow->blur, asGlow->strength), x, y, {asGlow->color, asGlow->alpha});
-            else
-                stamp(bitmap_, coverage, x, y, {glyph.color});
-        }
+    struct Stamp {
+        Coverage coverage;
+        int x;
+        int y;
+        std::uint32_t color;
     };
+    std::vector<Stamp> stamps;
+    stamps.reserve(layout.glyphs.size());
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const core::Point pen = position + glyph.pen;
+        const int x = static_cast<int>(std::floor(pen.x));
+        stamps.push_back({glyph.face->rasterise(glyph.index, glyph.size, pen.x - x), x,
+                          static_cast<int>(std::lround(pen.y)), glyph.color});
+    }
     if (glow)
-        drawGlyphs(glow);
-    drawGlyphs(std::nullopt);
+        for (const Stamp& glyph : stamps)
+            stamp(bitmap_, glyph.coverage.blurred(glow->blur, glow->strength), glyph.x, glyph.y,
+                  {glow->color, glow->alpha});
+    for (const Stamp& glyph : stamps)
+        stamp(bitmap_, glyph.coverage, glyph.x, glyph.y, {glyph.color});
 }
 
 void Canvas::drawText(std::string_view text, const TextFormat& format, const core::Rect& box,
