@@ -16,15 +16,28 @@ std::vector<float> boxKernel(double width) {
     return kernel;
 }
 
-/// Blurs the rows and writes them as columns, so that doing it twice blurs both ways.
+/// Blurs the rows and writes them as columns, so that doing it twice blurs both ways. The box's inner weights are
+/// all the same, so a running sum of the pixels under them does, whatever the width of the blur.
 std::vector<float> blurAndTranspose(const std::vector<float>& values, std::size_t width, std::size_t height,
                                     const std::vector<float>& kernel) {
-    std::vector<float> result((width + kernel.size() - 1) * height);
-    for (std::size_t y = 0; y < height; ++y)
-        for (std::size_t x = 0; x < width; ++x)
-            if (const float value = values[y * width + x]; value > 0)
-                for (std::size_t k = 0; k < kernel.size(); ++k)
-                    result[(x + k) * height + y] += value * kernel[k];
+    const std::size_t size = kernel.size();
+    const std::size_t wide = width + size - 1;
+    std::vector<float> result(wide * height);
+    const auto at = [&](const float* row, std::size_t x) { return x < width ? row[x] : 0.0f; };
+    for (std::size_t y = 0; y < height; ++y) {
+        const float* row = values.data() + y * width;
+        double inner = 0; // of the pixels under the weights between the two ends
+        for (std::size_t x = 0; x < wide; ++x) {
+            double sum = kernel.front() * at(row, x);
+            if (size > 1) {
+                sum += kernel.back() * at(row, x - (size - 1)) + kernel[1] * inner;
+                inner += at(row, x);
+                if (x >= size - 2)
+                    inner -= at(row, x - (size - 2));
+            }
+            result[x * height + y] = static_cast<float>(sum);
+        }
+    }
     return result;
 }
 
