@@ -3,8 +3,6 @@
 #include "runtime/display/Quad.hpp"
 #include "runtime/display/TreePainter.hpp"
 
-#include <algorithm>
-
 namespace runtime::display {
 
 using render::DrawState;
