@@ -41,6 +41,10 @@ WRAP(SDL_GL_SwapWindow, SDL_Window* window) {
         timed(__real_SDL_GL_SwapWindow, window);
 }
 
+WRAP(glFinish) {
+    timed(__real_glFinish);
+}
+
 WRAP(glTexImage2D, GLenum target, GLint level, GLint storedAs, GLsizei width, GLsizei height, GLint border,
      GLenum format, GLenum type, const void* pixels) {
     timed(__real_glTexImage2D, target, level, storedAs, width, height, border, format, type, pixels);

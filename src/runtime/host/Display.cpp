@@ -2,6 +2,7 @@
 
 #include "runtime/core/Errors.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ void Display::open(Kind kind, Size size) {
         fail("cannot start OpenGL ES 3");
     if (kind == Visible)
         SDL_GL_SetSwapInterval(1);
+    unseen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 }
 
 void Display::close() {
@@ -107,6 +109,10 @@ void Display::show(const std::string& title) {
 
 void Display::present() {
     SDL_GL_SwapWindow(window_);
+    // Swapping an unseen surface does nothing, not even hand the frame over. A software driver would then keep the
+    // commands of every frame since the last one that something else happened to finish.
+    if (unseen_)
+        glFinish();
 }
 
 } // namespace runtime::host

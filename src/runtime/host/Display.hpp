@@ -41,6 +41,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    /// Whether nothing shows what is drawn: no window system, or none asked for.
+    bool unseen_ = false;
 };
 
 } // namespace runtime::host
