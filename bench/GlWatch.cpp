@@ -50,6 +50,10 @@ WRAP(glTexImage2D, GLenum target, GLint level, GLint storedAs, GLsizei width, GL
     timed(__real_glTexImage2D, target, level, storedAs, width, height, border, format, type, pixels);
 }
 
+WRAP(glTexStorage2D, GLenum target, GLsizei levels, GLenum storedAs, GLsizei width, GLsizei height) {
+    timed(__real_glTexStorage2D, target, levels, storedAs, width, height);
+}
+
 WRAP(glTexSubImage2D, GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
      GLenum type, const void* pixels) {
     timed(__real_glTexSubImage2D, target, level, x, y, width, height, format, type, pixels);

@@ -76,12 +76,22 @@ std::size_t TextureStorage::bytes() const {
     return mipmaps_ ? fullSize + fullSize / 3 : fullSize;
 }
 
+int TextureStorage::levels() const {
+    int levels = 1;
+    while (mipmaps_ && levels <= smallestMipmap && std::max(width_, height_) >> levels > 0)
+        ++levels;
+    return levels;
+}
+
+// Storage of its final size from the start. A driver left to guess the levels may allocate a texture again, and hold
+// both copies for a moment, when its mipmaps are made.
 void TextureStorage::create() {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels_.empty() ? nullptr : pixels_.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestMipmap);
+    glTexStorage2D(GL_TEXTURE_2D, levels(), GL_RGBA8, width_, height_);
+    if (!pixels_.empty())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels() - 1);
     if (pixels_.empty() && start_ == Start::Transparent)
         clear();
     pixels_ = {};

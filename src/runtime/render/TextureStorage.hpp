@@ -38,6 +38,7 @@ private:
     };
 
     std::size_t bytes() const;
+    int levels() const;
     void create();
     void clear();
     void release();
