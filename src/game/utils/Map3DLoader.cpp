@@ -80,13 +80,16 @@ void Map3DLoader::loadFile(const std::filesystem::path& file) {
                            {&loading_, [this, loaded, file](const std::string& failure) {
                                 if (!failure.empty())
                                     log("Map3DLoader | cannot load " + file.string(), failure);
-                                map_ = std::move(*loaded);
+                                if (!loaded->empty())
+                                    map_ = make<Texture>(std::move(*loaded));
                                 onProgress(1);
                             }});
 }
 
 Ref<Texture> Map3DLoader::getMapTexture(const Node* holder) const {
-    return map_.empty() ? nullptr : make<Texture>(map_, 1 / holder->scale());
+    if (!map_)
+        return nullptr;
+    return make<Texture>(map_.get(), Rect(0, 0, map_->width(), map_->height()), std::nullopt, 1 / holder->scale());
 }
 
 void Map3DLoader::addDisplacement(Texture* mapTex, Node* a_container) {
@@ -122,7 +125,7 @@ void Map3DLoader::pause() {
 
 void Map3DLoader::clean() {
     loading_.endOwned();
-    map_ = {};
+    map_ = nullptr;
 }
 
 void Map3DLoader::onHover(TouchEvent& event) {

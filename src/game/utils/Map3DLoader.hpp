@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Prelude.hpp"
-#include "runtime/core/Bitmap.hpp"
 
 #include <filesystem>
 
@@ -32,7 +31,8 @@ public:
     void loadMapLevelNu(int levelNu);
     void loadFile(const std::filesystem::path& file);
 
-    /// A new texture of the map, as large as the picture is in `holder`. Null while there is no map.
+    /// A new texture of the map, as large as the picture is in `holder`. Null while there is no map. All of them share
+    /// the map's pixels, which leave memory once they are drawn.
     Ref<Texture> getMapTexture(const Node* holder) const;
     /// Puts the filter on the node and starts the input. With a null texture, only the two targets move.
     void addDisplacement(Texture* mapTex, Node* a_container);
@@ -56,7 +56,8 @@ private:
     int wid;
     int hei;
     Weak<Node> container;
-    Bitmap map_;
+    /// At its own size.
+    Ref<Texture> map_;
     Ref<DisplacementMapFilter> filter_;
     bool running_ = false;
     /// These own the load under way, and the listeners between a start and a stop.
