@@ -22,6 +22,7 @@ constexpr int eventsPerRun = 1200;
 constexpr int eventsPerWayHome = 400;
 constexpr int eventsPerDrawing = 250;
 constexpr int eventsUnderBusyCover = 30;
+constexpr int eventsOnPreview = 30;
 
 int nodesIn(const runtime::display::Node& node) {
     int count = 1;
@@ -97,6 +98,9 @@ void Round::keepBusy(drive::Driver& game, Monkey& monkey, std::uint64_t events) 
         ++tally_.events;
         if (busyEventsLeft_ > 0 && --busyEventsLeft_ == 0)
             game::Root::inst->removeBusyOverlay();
+        // A preview of an overlay has no way out, so the developer who asked for it leaves it by a page id.
+        if (game.screen() == "OverlayScreen" && dice_.oneIn(eventsOnPreview))
+            game.page("mainMenu");
         const std::string screen = game.screen();
         remember(fmt::format("> {} on {}", monkey.act(), screen));
         if (dice_.oneIn(eventsPerDrawing)) {
