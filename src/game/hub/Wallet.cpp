@@ -3,6 +3,7 @@
 #include "game/Prelude.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
+#include "game/utils/StoredValues.hpp"
 #include "runtime/storage/Transaction.hpp"
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace game::hub {
 Wallet::Wallet(int balance, Callback<> onChanged) : balance_(balance), onChanged_(std::move(onChanged)) {}
 
 void Wallet::setBalance(int coins) {
-    balance_ = coins;
-    utils::LocalStorage::getInstance()->cacheNumTokens(coins);
+    // A balance beyond what the next start can read would come back as none at all.
+    balance_ = utils::storable<int>(coins);
+    utils::LocalStorage::getInstance()->cacheNumTokens(balance_);
     onChanged_();
 }
 
@@ -29,7 +31,7 @@ void Wallet::award(int coins, const Writes& alongside) {
     // The goods come first: should they throw, nothing has been charged.
     if (alongside)
         alongside();
-    setBalance(balance_ + coins);
+    setBalance(utils::storable<int>(std::int64_t{balance_} + coins));
 }
 
 void Wallet::playVideoFor(Video video, int coins, Callback<bool> onClosed) {

@@ -43,8 +43,14 @@ std::optional<T> LocalStorage::loadPositive(const std::string& key) const {
 
 template <class Field, class T>
 void LocalStorage::save(const std::string& key, Field& field, const T& value) {
-    field = value;
-    store_.set(key, value);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const T kept = storable<T>(value);
+        field = kept;
+        store_.set(key, kept);
+    } else {
+        field = value;
+        store_.set(key, value);
+    }
 }
 
 std::string LocalStorage::storeName() {
@@ -244,6 +250,7 @@ bool LocalStorage::isMatch3Highscore(int score) {
 }
 
 bool LocalStorage::beatsBest(const std::string& key, int score, int& oldBest) {
+    score = storable<int>(score);
     oldBest = load<int>(key).value_or(0);
     if (score > oldBest)
         store_.set(key, score);

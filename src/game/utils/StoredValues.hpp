@@ -2,12 +2,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace game::utils {
+
+/// The largest whole number of type `T` that reading gives back: half of what fits, so that the game can add to a
+/// count, and never more than a stored number holds exactly.
+template <class T>
+constexpr T largestStored() {
+    constexpr double largestExact = 0x1p53;
+    return static_cast<T>(std::min(static_cast<double>(std::numeric_limits<T>::max() / 2), largestExact));
+}
+
+/// A whole number brought within what reading gives back, so that the next start finds what was written.
+template <class T>
+constexpr T storable(std::int64_t value) {
+    constexpr auto largest = static_cast<std::int64_t>(largestStored<T>());
+    return static_cast<T>(std::clamp(value, -largest, largest));
+}
 
 /// A stored value as a flag, a whole number or a text. None when it is absent, of another type or out of range.
 template <class T>
@@ -19,10 +36,7 @@ std::optional<T> storedAs(const nlohmann::json& value) {
         if (value.is_string())
             return value.get<std::string>();
     } else {
-        constexpr double largestExact = 0x1p53;
-        // Half of what fits, so that the game can add to a count.
-        constexpr double limit = std::min(static_cast<double>(std::numeric_limits<T>::max() / 2), largestExact);
-        if (value.is_number() && std::abs(value.get<double>()) <= limit)
+        if (value.is_number() && std::abs(value.get<double>()) <= static_cast<double>(largestStored<T>()))
             return static_cast<T>(value.get<double>());
     }
     return std::nullopt;

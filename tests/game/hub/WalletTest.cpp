@@ -1,5 +1,6 @@
 #include "game/Root.hpp"
 #include "game/utils/LocalStorage.hpp"
+#include "game/utils/StoredValues.hpp"
 #include "tests/support/GameTest.hpp"
 
 namespace game {
@@ -22,6 +23,20 @@ TEST_F(WalletTest, ChargesOnlyForWhatItDelivers) {
     EXPECT_EQ(Root::numTokens(), 12);
     EXPECT_TRUE(utils::LocalStorage::inst->avatarsLocks_arr[1]);
     EXPECT_FALSE(utils::LocalStorage::inst->avatarsLocks_arr[2]);
+}
+
+TEST_F(WalletTest, KeepsTheBalanceWithinWhatTheNextStartReads) {
+    const int most = utils::largestStored<int>();
+    store("numTokens", most - 10);
+    start();
+    Root::inst->wallet().award(1000);
+    EXPECT_EQ(Root::numTokens(), most);
+    EXPECT_TRUE(Root::inst->wallet().buy(most, {}));
+    Root::inst->wallet().award(std::numeric_limits<int>::max());
+    Root::inst->wallet().award(std::numeric_limits<int>::max());
+
+    start();
+    EXPECT_EQ(Root::numTokens(), most);
 }
 
 TEST_F(WalletTest, PaysForAWatchedVideoEvenWhenItsCallerIsGone) {

@@ -1,5 +1,6 @@
 #include "game/utils/LocalStorage.hpp"
 
+#include "game/utils/StoredValues.hpp"
 #include "runtime/core/Files.hpp"
 #include "tests/support/GameTest.hpp"
 
@@ -85,6 +86,25 @@ TEST_F(LocalStorageTest, AValueOfTheWrongTypeCountsAsAbsent) {
         EXPECT_EQ(state(), fresh) << wrong;
         EXPECT_TRUE(storage().isHighscore(3, 1));
     }
+}
+
+TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
+    lockEverything();
+    setConfig("//lock_hints", "true");
+    start();
+    constexpr int huge = std::numeric_limits<int>::max();
+    storage().cacheNumTokens(huge);
+    storage().cacheNumSpins(huge);
+    storage().setHintsLeft(huge - 1);
+    storage().saveLevelsPlayed(huge);
+    EXPECT_TRUE(storage().isMatch3Highscore(huge));
+
+    start();
+    const int most = largestStored<int>();
+    const LocalStorage& s = storage();
+    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed}), json({most, most, most, most}));
+    EXPECT_FALSE(storage().isMatch3Highscore(huge));
+    EXPECT_EQ(storage().oldBestMatch3Score, most);
 }
 
 TEST_F(LocalStorageTest, TakesOverTheStoreOfAnEarlierVersionAndHidesItsPassword) {
