@@ -4,6 +4,7 @@
 #include "runtime/storage/Files.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace game::bundles {
 namespace {
@@ -14,6 +15,26 @@ using runtime::storage::ZipEntry;
 bool liesBelow(const fs::path& path, const fs::path& folder) {
     const auto [restOfFolder, restOfPath] = std::ranges::mismatch(folder, path);
     return restOfFolder == folder.end() && restOfPath != path.end() && !restOfPath->empty();
+}
+
+/// An archive that names one path both as a file and as a folder cannot be unpacked into any folder: it is damaged,
+/// whatever the disk holds.
+void checkLayout(const std::vector<ZipEntry>& entries) {
+    std::set<fs::path> files;
+    std::set<fs::path> folders;
+    for (const ZipEntry& entry : entries) {
+        if (entry.kind == ZipEntry::Kind::Link)
+            continue;
+        fs::path path = fs::path(entry.name).lexically_normal();
+        if (!path.has_filename())
+            path = path.parent_path();
+        (entry.kind == ZipEntry::Kind::Folder ? folders : files).insert(path);
+        for (fs::path parent = path.parent_path(); parent.has_relative_path(); parent = parent.parent_path())
+            folders.insert(parent);
+    }
+    for (const fs::path& file : files)
+        if (folders.contains(file))
+            throw runtime::storage::ZipError(file.string() + " is both a file and a folder");
 }
 
 } // namespace
@@ -28,6 +49,7 @@ void ZipManager::unzipDirectory(const fs::path& zipFile, const fs::path& unpackD
     next_ = 0;
     try {
         archive_.emplace(zipFile);
+        checkLayout(archive_->entries());
         fs::create_directories(unpackDirectory);
         folder_ = fs::canonical(unpackDirectory);
     } catch (const std::runtime_error& error) {

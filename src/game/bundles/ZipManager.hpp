@@ -8,7 +8,8 @@
 namespace game::bundles {
 
 /// Extracts a ZIP archive into a folder, all at once or an entry at a time. Links, and entries that would land outside
-/// the folder, are skipped.
+/// the folder, are skipped. An archive that names a path both as a file and as a folder is refused before anything is
+/// written.
 class ZipManager : public Object {
 public:
     /// The pause between two entries, in milliseconds.

@@ -20,7 +20,10 @@ protected:
     void unzip(const support::ArchiveEntries& entries, bool synchronous) {
         runtime::storage::writeAtomically(folder / "set.zip", support::zipOf(entries));
         reports.clear();
-        zip->onError = {this, [this] { reports.push_back("error"); }};
+        zip->onError = {this, [this](const std::exception& error) {
+                            const bool damaged = dynamic_cast<const runtime::storage::ZipError*>(&error);
+                            reports.push_back(damaged ? "damaged" : "error");
+                        }};
         zip->unzipDirectory(folder / "set.zip", folder / "set", {this, [this] { reports.push_back("complete"); }},
                             synchronous, {this, [this](double ratio) { reports.push_back(fmt::format("{}", ratio)); }});
     }
@@ -68,6 +71,25 @@ TEST_F(ZipManagerTest, WritesNothingOutsideTheFolder) {
           true);
     EXPECT_THAT(reports, ElementsAre("complete"));
     EXPECT_THAT(files(), ElementsAre("set/kept"));
+}
+
+TEST_F(ZipManagerTest, AnArchiveThatNamesAPathAsFileAndFolderIsDamagedAndWritesNothing) {
+    const support::ArchiveEntries layouts[] = {{{"startupHD.jpg/", ""}, {"startupHD.jpg", "1"}},
+                                               {{"startupHD.jpg", "1"}, {"startupHD.jpg/", ""}},
+                                               {{"a", "1"}, {"a/b", "2"}},
+                                               {{"x/a/b", "1"}, {"x/./a", "2"}}};
+    for (const auto& entries : layouts)
+        for (const bool synchronous : {true, false}) {
+            unzip(entries, synchronous);
+            game().wait(1);
+            EXPECT_THAT(reports, ElementsAre("damaged")) << entries.front().name;
+            EXPECT_THAT(files(), testing::IsEmpty());
+        }
+
+    // A file on the disk where the archive has a folder is the disk's fault.
+    runtime::storage::writeAtomically(folder / "set/a", "in the way");
+    unzip({{"a/b", "1"}}, true);
+    EXPECT_THAT(reports, ElementsAre("error"));
 }
 
 } // namespace

@@ -196,6 +196,8 @@ TEST_F(ChooserTest, ABadReplyIsTheDownloadError) {
     const std::string archive = zipOf(smallSet);
     std::string flipped = archive;
     flipped[flipped.size() / 2] ^= 1;
+    auto folderForFile = smallSet;
+    folderForFile.insert(folderForFile.begin(), {"startupHD.jpg/", ""});
 
     const Scripted<httplib::Server> plain([&](Response& reply) { reply.body = archive; });
     const std::string plainUrl = "http://127.0.0.1:" + std::to_string(plain.port) + "/first_snow.zip";
@@ -211,7 +213,8 @@ TEST_F(ChooserTest, ABadReplyIsTheDownloadError) {
         {"away from HTTPS", [&](Response& reply) { reply.set_redirect(plainUrl); }},
         {"no progress note", [&](Response& reply) { reply.status = 202; }},
         {"no archive", [&](Response& reply) { reply.body = "<html>Please log in</html>"; }},
-        {"damaged entry", [&](Response& reply) { reply.body = flipped; }}};
+        {"damaged entry", [&](Response& reply) { reply.body = flipped; }},
+        {"a folder where a file belongs", [&](Response& reply) { reply.body = zipOf(folderForFile); }}};
     for (const auto& [name, answer] : replies) {
         SCOPED_TRACE(name);
         script(answer);
