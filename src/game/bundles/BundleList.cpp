@@ -1,6 +1,7 @@
 #include "game/bundles/BundleList.hpp"
 
 #include "game/utils/log.hpp"
+#include "runtime/storage/Files.hpp"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -52,6 +53,9 @@ std::string faultOf(const BundleList& list) {
     for (int place = 0; place < std::ssize(list); ++place)
         if (list[place].idx != place)
             return "the idx values must count up from 0, each once";
+    // The others are checked before their folders are used; the shipped one's folder is used at once.
+    if (!runtime::storage::isPlainFileName(std::ranges::find(list, true, &BundleVO::isDefault)->id))
+        return "the default game's id must be a plain file name";
     return {};
 }
 

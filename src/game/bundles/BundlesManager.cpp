@@ -61,9 +61,13 @@ bool BundlesManager::rebuildFromFile() {
         bundles = builtInList();
         return false; // not stored, so that the file is looked for again at the next start
     }
-    for (BundleVO& bundle : bundles)
-        if (const auto old = std::ranges::find(damaged, bundle.id, &BundleVO::id); old != damaged.end())
+    for (BundleVO& bundle : bundles) {
+        auto old = std::ranges::find(damaged, bundle.id, &BundleVO::id);
+        if (old == damaged.end() && bundle.isDefault)
+            old = std::ranges::find(damaged, true, &BundleVO::isDefault);
+        if (old != damaged.end())
             carryOver(*old, bundle);
+    }
     return true;
 }
 

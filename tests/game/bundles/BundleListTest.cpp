@@ -37,7 +37,8 @@ TEST_F(BundleListTest, AFileThatBreaksTheRulesGivesTheBuiltInRecordWhichIsNotSto
         {R"(<games><game idx="0"/></games>)", "exactly one"},
         {R"(<games><game idx="0" isDefault="yes"/><game idx="1" isDefault="yes"/></games>)", "exactly one"},
         {R"(<games><game isDefault="yes"/><game/></games>)", "idx"},
-        {R"(<games><game idx="0" isDefault="yes"/><game idx="2000000000"/></games>)", "idx"}};
+        {R"(<games><game idx="0" isDefault="yes"/><game idx="2000000000"/></games>)", "idx"},
+        {R"(<games><game idx="0" isDefault="yes"><id>../../stores</id></game></games>)", "plain file name"}};
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
         clearLog();
@@ -67,6 +68,23 @@ TEST_F(BundleListTest, ADamagedListOrALostFolderCostsNoProgress) {
         EXPECT_EQ(after[2]["status"], "not downloaded");
         EXPECT_EQ(after[2]["playerMapLevel"], 17);
         EXPECT_EQ(after[5], whole[5]);
+    }
+}
+
+TEST_F(BundleListTest, AStoredShippedIdThatIsNoPlainNameRebuildsTheListAndKeepsItsProgress) {
+    start();
+    const json list = storedList();
+    for (const char* id : {"../../stores", "mossvale/../../stores", "/etc", "", "."}) {
+        SCOPED_TRACE(id);
+        json changed = list;
+        changed[0].update({{"id", id}, {"playerMapLevel", 17}});
+        store("bundles_arr", changed, "bundles");
+        clearLog();
+        start();
+        EXPECT_TRUE(logged("The stored list of art sets is rebuilt"));
+        EXPECT_EQ(Engine::inst->gameFolder.filename(), "mossvale");
+        EXPECT_EQ(storedList()[0]["id"], "mossvale");
+        EXPECT_EQ(storedList()[0]["playerMapLevel"], 17);
     }
 }
 
