@@ -1,5 +1,6 @@
 #include "tools/content/Archives.hpp"
 
+#include "runtime/core/Console.hpp"
 #include "tools/content/Child.hpp"
 
 #include <fmt/core.h>
@@ -75,7 +76,8 @@ void Archives::bake(const std::string& id, Job& job, const std::stop_token& stop
             job.shareDone = static_cast<double>(done) / total;
     };
     if (!runChild({baker_, "--archive", id, "--out", folder_}, onLine, stop) && !stop.stop_requested())
-        fmt::print(stderr, "content-server: {} could not bake {}. {}\n", baker_.string(), id, lastLine);
+        runtime::core::writeLine(
+            stderr, fmt::format("content-server: {} could not bake {}. {}", baker_.string(), id, lastLine));
 }
 
 } // namespace tools::content

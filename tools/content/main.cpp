@@ -1,3 +1,4 @@
+#include "runtime/core/Console.hpp"
 #include "tools/content/Server.hpp"
 
 #include <fmt/core.h>
@@ -76,8 +77,8 @@ void serveBeside(pid_t companion, const Options& options) {
 
 void serveUntilKilled(const Options& options) {
     const Server server(options);
-    fmt::print("Serving https://localhost:{}; trust {}\n", server.port(), server.certificate().string());
-    std::fflush(stdout);
+    runtime::core::writeLine(
+        stdout, fmt::format("Serving https://localhost:{}; trust {}", server.port(), server.certificate().string()));
     pause();
 }
 
@@ -88,6 +89,6 @@ int main(int argc, char** argv) try {
     companion != 0 ? serveBeside(companion, options) : serveUntilKilled(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "content-server: {}\n", error.what());
+    runtime::core::writeLine(stderr, std::string("content-server: ") + error.what());
     return EXIT_FAILURE;
 }

@@ -1,3 +1,4 @@
+#include "runtime/core/Console.hpp"
 #include "tools/monkey/Arguments.hpp"
 #include "tools/monkey/Round.hpp"
 #include "tools/monkey/Site.hpp"
@@ -28,13 +29,17 @@ Disk diskNamed(const std::string& name) {
     return name == "sound" ? Disk::Sound : name == "full" ? Disk::Full : Disk::ReadOnly;
 }
 
+void say(const std::string& line) {
+    runtime::core::writeLine(stdout, line);
+}
+
 void print(const Tally& tally) {
-    fmt::print("{} events, {} starts, {} ways home, {} frames drawn, at most {} nodes alive off the stage\nReached:",
-               tally.events, tally.starts, tally.waysHome, tally.framesDrawn, tally.mostStrayNodes);
+    std::string reached = "Reached:";
     for (const auto& [name, runs] : tally.reached)
         if (!name.empty())
-            fmt::print(" {} ({})", name, runs);
-    fmt::print("\n");
+            reached += fmt::format(" {} ({})", name, runs);
+    say(fmt::format("{} events, {} starts, {} ways home, {} frames drawn, at most {} nodes alive off the stage\n{}",
+                    tally.events, tally.starts, tally.waysHome, tally.framesDrawn, tally.mostStrayNodes, reached));
 }
 
 bool playRounds(const Arguments& arguments) {
@@ -47,14 +52,13 @@ bool playRounds(const Arguments& arguments) {
     for (std::uint64_t seed = arguments.number("--seed"); tally.events < events; ++seed) {
         Round round(seed, server, disk, tally);
         round.failureShot = arguments.text("--shot");
-        fmt::print("seed {}: {}\n", seed, round.name());
-        std::fflush(stdout); // a crash must leave its seed behind
+        say(fmt::format("seed {}: {}", seed, round.name())); // flushed, for a crash must leave its seed behind
         try {
             round.play(std::min(roundLength, events - tally.events));
         } catch (const std::runtime_error& error) {
             for (const std::string& line : round.history())
-                fmt::print("    {}\n", line);
-            fmt::print("FAILED with seed {}: {}\n", seed, error.what());
+                say("    " + line);
+            say(fmt::format("FAILED with seed {}: {}", seed, error.what()));
             return false;
         }
     }

@@ -6,7 +6,11 @@
 namespace game::utils {
 
 void writeLogLine(const std::string& line) {
-    platform::PlatformWrapper::getInstance()->logMessage("VellEngine", line);
+    // Whatever befalls the message log, the caller goes on: logging never fails.
+    try {
+        platform::PlatformWrapper::getInstance()->logMessage("VellEngine", line);
+    } catch (...) {
+    }
     runtime::core::trace(line);
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/assets/Pictures.hpp"
 #include "runtime/core/Clock.hpp"
+#include "runtime/core/Console.hpp"
 #include "runtime/core/Diagnostics.hpp"
 #include "runtime/core/Folders.hpp"
 #include "runtime/core/Lifecycle.hpp"
@@ -21,7 +22,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <iostream>
 #include <random>
 #include <thread>
 
@@ -70,7 +70,7 @@ std::int64_t today() {
 }
 
 void print(std::string_view line) {
-    std::cout << line << std::endl;
+    core::writeLine(stdout, line);
 }
 
 void openUrl(const std::string& url) {

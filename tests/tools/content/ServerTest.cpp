@@ -2,10 +2,13 @@
 
 #include "runtime/core/Files.hpp"
 #include "runtime/storage/Files.hpp"
+#include "tests/support/BadDisk.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <fcntl.h>
 
 #include <optional>
 
@@ -79,6 +82,22 @@ TEST_F(ContentServerTest, TriesAFailedBakeAgainAndStopsInTheMiddleOfOne) {
 
     EXPECT_EQ(get(snow, impatient).status, 202);
     server.reset(); // would never return if the baker were left to finish
+}
+
+TEST_F(ContentServerTest, AReportThatCannotBeWrittenIsLostAndTheServerGoesOn) {
+    const fs::path reports = folder / "reports";
+    const int terminal = dup(STDERR_FILENO);
+    const int file = open(reports.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(file, STDERR_FILENO);
+    {
+        const support::FullDisk full;
+        EXPECT_EQ(get("/vell-art-set-zips/unknown.zip").status, 404);
+    }
+    EXPECT_EQ(get("/vell-art-set-zips/unknown.zip").status, 404);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(file);
+    EXPECT_EQ(readFile(reports), "content-server: " + options.baker.string() + " could not bake unknown. \n");
 }
 
 TEST_F(ContentServerTest, ServesTheProbeAndThePicturesAndNothingElse) {
