@@ -63,7 +63,8 @@ void PlatformWrapper::init() {
 void PlatformWrapper::readConfigVariables() {
     auto variables = androidTools->getConfigVariable();
     for (const auto& [key, value] : variables)
-        log(fmt::format("{} = {}", key, value));
+        if (!key.empty()) // an empty or doubled separator gives a pair without a name
+            log(fmt::format("{} = {}", key, value));
 
     const auto readFlag = [&](const char* key, bool& flag) {
         if (!Engine::onDesktop && !variables[key].empty())

@@ -109,6 +109,19 @@ TEST_F(GatewayTest, OnlyAndroidTakesItsSwitchesFromTheManifest) {
     EXPECT_FALSE(gateway().useWallpapers());
 }
 
+TEST_F(GatewayTest, LogsOnlyTheConfigurationVariablesThatHaveAName) {
+    for (const char* device : {"desktop", "android-phone"})
+        for (const char* manifest : {"", ";;wallpaperSet,abc;,orphan;"}) {
+            SCOPED_TRACE(std::string(device) + " with '" + manifest + "'");
+            useDevice(device);
+            options.manifest = manifest;
+            clearLog();
+            start();
+            EXPECT_FALSE(std::ranges::any_of(logLines(), [](const auto& line) { return line.starts_with(" = "); }));
+        }
+    EXPECT_TRUE(logged("wallpaperSet = abc"));
+}
+
 TEST_F(GatewayTest, WhatTheMakersAppsShareOutlastsARunAndHoldsNoLoginInTheClear) {
     useDevice("android-phone");
     prepare();
