@@ -72,7 +72,7 @@ void Tools::saveSharedData(const std::string& text) {
     try {
         storage::writeAtomically(sharedDataFile(), text);
     } catch (const std::system_error& error) {
-        postStatus("error", std::string("cannot save the shared data: ") + error.what());
+        throw std::runtime_error(std::string("cannot save the shared data: ") + error.what());
     }
 }
 

@@ -3,8 +3,15 @@
 #include "runtime/core/Callback.hpp"
 
 #include <functional>
+#include <stdexcept>
 
 namespace game::hub {
+
+/// Thrown by a delivery that could not be made. Its message is for the player.
+class NotDelivered : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The coin balance, and every exchange that must happen exactly once. An exchange is on disk, whole, when the call
 /// returns, so nothing that befalls the screen or the process can lose or repeat it. Screens animate afterwards.
@@ -21,6 +28,7 @@ public:
     void setBalance(int coins);
 
     /// Takes the price and runs `deliver` as one write. Does neither, and answers false, when the balance is short.
+    /// When `deliver` throws, nothing is charged and the exception goes on to the caller.
     bool buy(int price, const Writes& deliver);
 
     /// Adds the coins and runs `alongside` (using up a spin, granting hints) as one write.

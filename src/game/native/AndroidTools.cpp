@@ -73,7 +73,11 @@ std::string AndroidTools::loadSharedLogin() {
 }
 
 void AndroidTools::saveSharedData(const json& sharedKeyValues) {
-    context_->call("sharedDataSave", {sharedKeyValues.dump(-1, ' ', false, json::error_handler_t::replace)});
+    try {
+        context_->call("sharedDataSave", {sharedKeyValues.dump(-1, ' ', false, json::error_handler_t::replace)});
+    } catch (const std::runtime_error& error) {
+        fail(std::string("Failed to save the shared data: ") + error.what());
+    }
 }
 
 json AndroidTools::loadSharedData() {

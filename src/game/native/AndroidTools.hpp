@@ -29,6 +29,7 @@ public:
     /// A JSON object with "username" and "password", or an empty text. It must never be logged.
     std::string loadSharedLogin();
 
+    /// Throws when the native side cannot save it.
     void saveSharedData(const nlohmann::json& sharedKeyValues);
     /// An object, or null when there is no shared data or it is not an object.
     nlohmann::json loadSharedData();
@@ -40,7 +41,7 @@ public:
     bool isAppInstalled(const std::string& packageName);
     bool launchApp(const std::string& packageName);
 
-    /// False when it was unlocked already.
+    /// False when it was unlocked already. Throws when the unlock cannot be saved.
     bool unlockWallpaper(const std::string& artset, const std::string& wallpaperID);
     std::vector<std::string> getWallpapers(const std::string& artset);
     /// False, and nothing is saved, when there is no shared data.

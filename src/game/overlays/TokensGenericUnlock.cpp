@@ -178,8 +178,16 @@ void TokensGenericUnlock::loadDailyReward() {
 
 void TokensGenericUnlock::buy() {
     trackEvent("tokensUnlock", "buyPressed");
-    if (paid_ || !rootInst->wallet().buy(price_, purchase_.deliver))
+    if (paid_)
         return;
+    try {
+        if (!rootInst->wallet().buy(price_, purchase_.deliver))
+            return;
+    } catch (const hub::NotDelivered& failure) {
+        rootInst->showAlert(failure.what()); // and nothing has been charged
+        close();
+        return;
+    }
     paid_ = true;
     enableButtons(false);
 

@@ -210,9 +210,16 @@ std::vector<int> PlatformWrapper::getUnlockedWallpapers() {
     return ids;
 }
 
-void PlatformWrapper::unlockWallpaper(int id) {
-    if (useWallpapers())
+bool PlatformWrapper::unlockWallpaper(int id) {
+    if (!useWallpapers())
+        return true;
+    try {
         androidTools->unlockWallpaper(safeGameId, std::to_string(id));
+        return true;
+    } catch (const std::runtime_error& error) {
+        log(fmt::format("Wallpaper {} could not be unlocked: {}", id, error.what()));
+        return false;
+    }
 }
 
 bool PlatformWrapper::isWallpaperAppInstalled() {

@@ -76,7 +76,8 @@ public:
 
     bool useWallpapers() const { return !safeGameId.empty(); }
     std::vector<int> getUnlockedWallpapers();
-    void unlockWallpaper(int id);
+    /// False, with the reason logged, when the unlock was to be stored and could not be.
+    bool unlockWallpaper(int id);
     bool isWallpaperAppInstalled();
     void openWallpaperApp();
     void openWallpaperAppStore();

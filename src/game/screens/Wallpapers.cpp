@@ -1,6 +1,7 @@
 #include "game/screens/Wallpapers.hpp"
 
 #include "game/Root.hpp"
+#include "game/hub/Wallet.hpp"
 #include "game/overlays/StoryOverlay.hpp"
 #include "game/overlays/TokensGenericUnlock.hpp"
 #include "game/platform/PlatformWrapper.hpp"
@@ -24,6 +25,7 @@ using ui::WallpaperButton;
 constexpr int rows = 3;
 constexpr int freeWallpapers = 3;
 constexpr int wallpaperPrice = 50;
+constexpr const char* notStoredAlert = "This wallpaper could not be unlocked on this device. Please try again later.";
 
 std::string_view stateOf(int id) {
     if (Wallpapers::isUnlocked(id))
@@ -101,7 +103,9 @@ void Wallpapers::onWallpaperSelected(WallpaperButton* button) {
         selectedWallpaper = button->idx;
         loadPageByID("gallery");
     } else if (button->state() == WallpaperButton::STATE_FREE) {
-        unlock(button->idx, "UnlockedWallpaper_Free");
+        if (!unlock(button->idx))
+            return rootInst->showAlert(notStoredAlert);
+        log("UnlockedWallpaper_Free");
         showUnlocked(button);
     } else {
         offer(button);
@@ -110,16 +114,20 @@ void Wallpapers::onWallpaperSelected(WallpaperButton* button) {
 
 void Wallpapers::offer(WallpaperButton* button) {
     rootInst->unlockScreenInitiatorID = "wallpapers";
-    const overlays::Purchase purchase{[this, id = button->idx] { unlock(id, "UnlockedWallpaper_Paid"); },
-                                      {button, [button] { showUnlocked(button); }}};
+    const auto deliver = [this, id = button->idx] {
+        if (!unlock(id))
+            throw hub::NotDelivered(std::string(notStoredAlert) + "\nNo coins were taken.");
+        log("UnlockedWallpaper_Paid");
+    };
+    const overlays::Purchase purchase{deliver, {button, [button] { showUnlocked(button); }}};
     add<TokensGenericUnlock>(TokensGenericUnlock::UNLOCK_WALLPAPER, purchase, "Unlock Wallpaper",
                              "Do you want to unlock this wallpaper?", wallpaperPrice, nullptr, nullptr, "wallpapers");
 }
 
-void Wallpapers::unlock(int id, const char* logLine) {
-    log(logLine);
-    platform->unlockWallpaper(id);
+bool Wallpapers::unlock(int id) {
+    const bool stored = platform->unlockWallpaper(id);
     unlockedLevels = platform->getUnlockedWallpapers();
+    return stored;
 }
 
 } // namespace game::screens

@@ -30,7 +30,8 @@ private:
 
     void onWallpaperSelected(ui::WallpaperButton* button);
     void offer(ui::WallpaperButton* button);
-    void unlock(int id, const char* logLine);
+    /// False when the unlock could not be stored.
+    bool unlock(int id);
 };
 
 } // namespace game::screens

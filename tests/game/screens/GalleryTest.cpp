@@ -2,6 +2,7 @@
 #include "runtime/core/Files.hpp"
 #include "runtime/display/DisplacementMapFilter.hpp"
 #include "runtime/input/Accelerometer.hpp"
+#include "tests/support/BadDisk.hpp"
 #include "tests/support/GameTest.hpp"
 
 #include <fmt/core.h>
@@ -145,6 +146,42 @@ TEST_F(Gallery, WallpapersAreUnlockedOnceForGoodAndAreAllThatItShows) {
     expectPicture(5);
     game().tapOn({.className = "IconButton", .within = "GalleryBar"});
     EXPECT_EQ(game().screen(), "Wallpapers");
+}
+
+TEST_F(Gallery, AWallpaperThatCannotBeStoredCostsNothingAndSaysSo) {
+    useDevice("android-phone");
+    options.manifest = "wallpaperSet,abc";
+    store("numTokens", 120);
+    start();
+    game().page("wallpapers");
+    const auto expectRefusal = [this](const char* tail) {
+        ASSERT_TRUE(game().waitFor({.text = "could not be unlocked", .within = "Alert"}));
+        EXPECT_THAT(*game().find({.text = "could not be unlocked"}).value().text, testing::EndsWith(tail));
+        game().tapOn({.text = "Close", .within = "Alert"});
+        ASSERT_TRUE(game().waitUntil([this] { return !game().shows({.className = "Alert"}); }));
+    };
+    {
+        const support::ReadOnlyFolder shared(options.home / "shared");
+        tapWallpaper(1);
+        expectRefusal("try again later.");
+        tapWallpaper(5);
+        game().tapOn({.text = "Buy"});
+        expectRefusal("No coins were taken.");
+        game().wait(4);
+        EXPECT_EQ(Root::numTokens(), 120);
+        EXPECT_FALSE(game().shows({.className = "TokensGenericUnlock"}));
+        EXPECT_FALSE(logged("UnlockedWallpaper_"));
+    }
+
+    start();
+    EXPECT_EQ(game().store()["numTokens"], 120);
+    game().page("wallpapers");
+    tapWallpaper(5);
+    game().tapOn({.text = "Buy"});
+    game().wait(4);
+    EXPECT_EQ(Root::numTokens(), 70);
+    tapWallpaper(5);
+    EXPECT_EQ(game().screen(), "Gallery3D");
 }
 
 } // namespace
