@@ -112,4 +112,8 @@ bool replies::isJson(const std::string& text) {
     return json::accept(text);
 }
 
+bool replies::isObject(const std::string& text) {
+    return parse(text).is_object();
+}
+
 } // namespace game::torv

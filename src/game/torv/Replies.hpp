@@ -28,5 +28,6 @@ std::optional<Account> account(const std::string& text);
 /// The "error" of an error reply.
 std::optional<std::string> error(const std::string& text);
 bool isJson(const std::string& text);
+bool isObject(const std::string& text);
 
 } // namespace game::torv::replies

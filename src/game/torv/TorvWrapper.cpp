@@ -23,6 +23,10 @@ constexpr int gameIDAfterSilentLogin = 457;
 constexpr double silentRetrySeconds = 5;
 /// How long after an automatic login a daily reward is still waited for.
 constexpr double dailyRewardSeconds = 1.5;
+/// A login without an answer by then has failed. The service's own time-out, `requestTimeout`, comes first.
+constexpr double loginAnswerSeconds = 25;
+/// What the service answers when a request has timed out.
+constexpr const char* timedOutReply = R"({"error":"timeout"})";
 constexpr const char* waitText = "Contacting the server\nplease wait";
 
 void trackEvent(const std::string& eventName, const std::string& valueName) {
@@ -111,7 +115,21 @@ void TorvWrapper::loginUser(const std::string& user, const std::string& password
     onLoggedIn_ = std::move(onSuccess);
     awaitingLogin_ = true;
     sendLogin({this, &TorvWrapper::onLoginSuccess}, {this, &TorvWrapper::onLoginError});
+    watchLogin({this, [this] { onLoginError(timedOutReply); }});
     root_.showSpinner(waitText);
+}
+
+void TorvWrapper::watchLogin(Callback<> onNoAnswer) {
+    loginWatch_.cancel();
+    loginWatch_ = startTimeout(loginAnswerSeconds, std::move(onNoAnswer));
+}
+
+bool TorvWrapper::endLoginAttempt() {
+    loginWatch_.cancel();
+    if (std::exchange(awaitingLogin_, false))
+        return true;
+    log("TorvWrapper | the late answer to a login that has already failed is dropped");
+    return false;
 }
 
 void TorvWrapper::sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError) {
@@ -134,11 +152,12 @@ void TorvWrapper::saveAccount() {
 }
 
 void TorvWrapper::onLoginSuccess() {
-    awaitingLogin_ = false;
+    if (!endLoginAttempt())
+        return;
     onAutoLoginFailed_ = nullptr;
     setConnected(true);
-    if (!credentialsCached_)
-        saveAccount();
+    // Whichever account logged in last is the one to log in with at the next start.
+    saveAccount();
     if (root_.androidTools && !std::exchange(sharedLoginStored_, true))
         root_.androidTools->saveSharedLogin(loggedInUser, loggedInPassword);
 
@@ -152,7 +171,10 @@ void TorvWrapper::onLoginSuccess() {
 }
 
 void TorvWrapper::onLoginError(const std::string& reply) {
-    awaitingLogin_ = false;
+    if (!endLoginAttempt())
+        return;
+    // Left set, this would keep the player from logging in for the rest of the run.
+    autoLoggingIn = false;
     // Left set, it would take the player away from whatever is on the screen at some later silent login.
     onShowDailyReward = nullptr;
     root_.removeSpinner();
@@ -238,7 +260,13 @@ void TorvWrapper::silentLogin() {
     autoLoggingIn = true;
     if (!Engine::ONLINE || Lifecycle::current().suspended())
         return retrySilentLogin();
-    sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::retrySilentLogin});
+    sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::onSilentLoginFailed});
+    watchLogin({this, &TorvWrapper::onSilentLoginFailed});
+}
+
+void TorvWrapper::onSilentLoginFailed() {
+    loginWatch_.cancel();
+    retrySilentLogin();
 }
 
 void TorvWrapper::retrySilentLogin() {
@@ -248,6 +276,7 @@ void TorvWrapper::retrySilentLogin() {
 }
 
 void TorvWrapper::onSilentLoginSuccess() {
+    loginWatch_.cancel();
     setConnected(true);
     saveAccount();
     torvale.setGameID(gameIDAfterSilentLogin);

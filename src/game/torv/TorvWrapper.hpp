@@ -110,6 +110,10 @@ private:
     bool checkTimeout(const std::string& reply, const std::string& kindWord);
 
     void sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError);
+    /// Calls `onNoAnswer` if the login just sent is not answered in time.
+    void watchLogin(Callback<> onNoAnswer);
+    /// Ends the login behind the spinner; false when it had already ended, and this answer comes too late.
+    bool endLoginAttempt();
     void setConnected(bool connected);
     void saveAccount();
     void onLoginSuccess();
@@ -123,6 +127,7 @@ private:
     void onActivated();
     void silentLogin();
     void retrySilentLogin();
+    void onSilentLoginFailed();
     void onSilentLoginSuccess();
 
     void requestCharms();
@@ -140,6 +145,7 @@ private:
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
+    Handle loginWatch_;
 
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;

@@ -136,6 +136,11 @@ void Torvale::onStatus(const std::string& code, const std::string& text) {
         trace("[Torvale] Event details, code: " + code + ", level: " + secrets.hiddenIn(text));
         return;
     }
+    if (name == "loginSuccess" && !replies::isObject(text)) {
+        // The player must not wait for ever behind the spinner: the login has failed.
+        trace("[Torvale] The answer to a login cannot be read: " + secrets.hiddenIn(text));
+        return onStatus(std::string(codePrefix) + "loginError", text);
+    }
     if (name == "loginSuccess") {
         userID = utils::NumberUtils::toInt32(replies::numberIn(text, "userID"));
         secrets.remember(replies::textIn(text, "session"));

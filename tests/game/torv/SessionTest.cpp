@@ -129,6 +129,34 @@ TEST_F(PartnerSession, ALevelPickedWhileLoggedOutStartsAfterTheLoginForm) {
     expectHidden({password, cannedSession});
 }
 
+TEST_F(PartnerSession, AfterAFailedAutomaticLoginAnotherAccountLogsInAndIsTheOneKept) {
+    optIn();
+    store("torvUsername", "guest0@guests.example.com");
+    store("torvPassword", "guest's word");
+    store("loggedInAsGuest", true);
+    startWithService(true);
+    reply("loginError", R"({"error":"Login credentials are wrong"})");
+    dismissAlert("Wrong email or password");
+    ASSERT_TRUE(game().waitForScreen("MainMenu"));
+
+    service->takesRequests = false;
+    player().leaveMainMenuBy("Free Play");
+    game().tapOn({.text = "Practice Mode"});
+    game().tapOn({.texture = "bg0", .within = "LevelSelect"});
+    press("Login");
+    typeInto("email", email);
+    typeInto("password", password);
+    press("Login");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+
+    start();
+    EXPECT_EQ(game().screen(), "DailyReturnBonus");
+    EXPECT_EQ(session().loggedInUser, email);
+    EXPECT_EQ(session().loggedInPassword, password);
+    EXPECT_EQ(game().store()["torvUsername"], email);
+    EXPECT_EQ(game().store()["loggedInAsGuest"], false);
+}
+
 TEST_F(PartnerSession, FailedLoginsAreAlertedAndLeaveTheFormUsable) {
     optIn();
     startWithService(true);
@@ -139,17 +167,20 @@ TEST_F(PartnerSession, FailedLoginsAreAlertedAndLeaveTheFormUsable) {
     press("Login");
     typeInto("email", email);
     typeInto("password", password);
-    const std::pair<const char*, const char*> failures[] = {
-        {timeOut, "Login  connection timed out, please try again"},
-        {R"({"error":"Login credentials are wrong"})", "Wrong email or password, please try again"},
-        {R"({"error":"Banned"})", "Banned"},
-        {"no user with open sesame", "Login error:\nno user with ***"}};
-    for (const auto& [text, alert] : failures) {
+    const std::tuple<const char*, const char*, const char*> failures[] = {
+        {"loginError", timeOut, "Login  connection timed out, please try again"},
+        {"loginError", R"({"error":"Login credentials are wrong"})", "Wrong email or password, please try again"},
+        {"loginError", R"({"error":"Banned"})", "Banned"},
+        {"loginError", "no user with open sesame", "Login error:\nno user with ***"},
+        {"loginSuccess", R"(["open sesame"])", "Login error:\n[\"***\"]"},
+        {"", "", "Login  connection timed out, please try again"}};
+    for (const auto& [name, text, alert] : failures) {
         press("Login");
         ASSERT_TRUE(shows("LoadingSpinner"));
-        reply("loginError", text);
+        *name ? reply(name, text) : game().wait(25);
         EXPECT_FALSE(shows("LoadingSpinner"));
         dismissAlert(alert);
+        EXPECT_TRUE(shows("Login")) << alert;
     }
     EXPECT_FALSE(game().store().contains("torvUsername"));
 
@@ -175,12 +206,25 @@ TEST_F(PartnerSession, AnAutomaticLoginReachesTheMainMenuWithoutARewardAndAfterA
     EXPECT_FALSE(shows("LoadingSpinner"));
     expectHidden({password});
 
-    startWithService(true);
-    reply("loginError", timeOut);
-    dismissAlert("timed out");
-    EXPECT_EQ(game().screen(), "MainMenu");
-    reply("dailyReward", R"({"totalWon":5,"day":2})");
-    EXPECT_EQ(game().screen(), "MainMenu");
+    // However it fails, the attempt ends: the player may log in from then on.
+    const std::tuple<const char*, const char*, const char*> failures[] = {
+        {"loginError", timeOut, "Login  connection timed out"},
+        {"loginError", R"({"error":"Login credentials are wrong"})", "Wrong email or password"},
+        {"loginSuccess", "<html>Bad gateway</html>", "Login error:\n<html>Bad gateway</html>"},
+        {"", "", "Login  connection timed out"}};
+    for (const auto& [name, text, alert] : failures) {
+        SCOPED_TRACE(alert);
+        startWithService(true);
+        *name ? reply(name, text) : game().wait(25);
+        EXPECT_FALSE(shows("LoadingSpinner"));
+        dismissAlert(alert);
+        EXPECT_EQ(game().screen(), "MainMenu");
+        EXPECT_TRUE(session().canLogIn());
+        reply("dailyReward", R"({"totalWon":5,"day":2})");
+        reply("loginSuccess", loginSuccess);
+        EXPECT_EQ(game().screen(), "MainMenu");
+        EXPECT_FALSE(session().loggedIn) << "an answer that comes too late";
+    }
 }
 
 TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
@@ -194,17 +238,19 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
 
     game().resume();
     EXPECT_EQ(attempts(), 1);
+    game().wait(30.5);
+    EXPECT_EQ(attempts(), 2) << "an attempt without an answer fails, and is made again";
     reply("loginError", timeOut);
     game().wait(4.8);
-    EXPECT_EQ(attempts(), 1);
+    EXPECT_EQ(attempts(), 2);
     game().setOnline(false);
     game().wait(11);
-    EXPECT_EQ(attempts(), 1);
+    EXPECT_EQ(attempts(), 2);
 
     service->takesRequests = false;
     game().setOnline(true);
     game().wait(20);
-    EXPECT_EQ(attempts(), 2);
+    EXPECT_EQ(attempts(), 3);
     EXPECT_TRUE(session().loggedIn && !session().disconnected && !session().autoLoggingIn);
     EXPECT_EQ(game().screen(), "MainMenu");
     EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
