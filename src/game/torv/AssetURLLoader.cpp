@@ -23,7 +23,8 @@ AssetURLLoader::AssetURLLoader(std::string url, double width, double height, boo
         request();
 }
 
-// The address comes from outside. The network speaks nothing but HTTP and HTTPS, so it cannot name a local file.
+// The address comes from outside. Like the art sets, the pictures come over HTTPS alone, so an address can name
+// neither a local file nor a server that anyone on the way may impersonate.
 void AssetURLLoader::request() {
     using namespace runtime::net;
     const auto onResponse = [this](Response& response) {
@@ -32,8 +33,9 @@ void AssetURLLoader::request() {
         runtime::assets::loadPictureFromBytes("a partner picture", std::move(response.body),
                                               {this, &AssetURLLoader::onDecoded});
     };
-    Network::current().fetch({.url = fmt::format("{}?newfile={}", url_, random()), .maxBytes = largestDownload},
-                             {this, onResponse});
+    Network::current().fetch(
+        {.url = fmt::format("{}?newfile={}", url_, random()), .httpsOnly = true, .maxBytes = largestDownload},
+        {this, onResponse});
 }
 
 void AssetURLLoader::onDecoded(Bitmap& picture) {
