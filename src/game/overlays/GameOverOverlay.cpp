@@ -31,6 +31,8 @@ GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainM
                                  int a_currentLevel)
     : callback(std::move(a_callback)), onMainMenu(std::move(a_onMainMenu)), score(a_score), won(a_won),
       currentLevel(a_currentLevel), trainingMode(Root::TRAINING_MODE) {
+    // The screens of the partner edition go above this one; when they leave, the key must not leave the level.
+    keepBackKey();
     setup(static_cast<int>(hei * 0.09));
     if (!gameInsideConfigurator && !debugMode)
         won ? sound_mgr->playGameOverWon() : sound_mgr->playGameOverFail();

@@ -96,20 +96,30 @@ void GameOverTorv::addSliderLayer(double top) {
     const auto hint = utils::DrawUtils::createSmalLabel(sliderLayer_, 0, scaled(rowHeight) + 0.2 * margin, contentWid,
                                                         advice, 17 * scaleFactor);
     hint->setColor(Config::goldenTextColor);
-    addButtons(hint->bounds().bottom() + 0.3 * margin);
+    buttonsTop_ = hint->bounds().bottom() + 0.3 * margin;
+    // No bet can be placed while the connection is lost, so the way on is offered at once.
+    addButtons(storage->alreadyBet() || torv->disconnected);
 }
 
-void GameOverTorv::addButtons(double highestTop) {
+void GameOverTorv::addButtons(bool withBetLater) {
     const bool hasTickets = TorvWrapper::betsAvailable > 0;
     const double height = 1.8 * buttonLabelSize;
-    Rect box(0, std::max(highestTop, hei - frameBorderHei - height - sliderLayer_->y()), contentWid, height);
-    if (hasTickets && storage->alreadyBet()) {
+    Rect box(0, std::max(buttonsTop_, hei - frameBorderHei - height - sliderLayer_->y()), contentWid, height);
+    if (hasTickets && withBetLater) {
         box.width = contentWid / 2.0 - 0.2 * margin;
-        look::addButton(sliderLayer_, box, "Bet later", {this, &GameOverTorv::betLater}, look::Presses::One)
-            ->setAlpha(0.75);
+        betLaterButton_ =
+            look::addButton(sliderLayer_, box, "Bet later", {this, &GameOverTorv::betLater}, look::Presses::One);
+        betLaterButton_->setAlpha(0.75);
         box.x = contentWid / 2.0 + 0.1 * margin;
     }
     betButton_ = look::addButton(sliderLayer_, box, hasTickets ? "Bet!" : "Continue", {this, &GameOverTorv::bet});
+}
+
+void GameOverTorv::offerBetLater() {
+    if (betLaterButton_ || TorvWrapper::betsAvailable == 0)
+        return;
+    betButton_->removeFromParent(true);
+    addButtons(true);
 }
 
 void GameOverTorv::onSlider(double steps) {
@@ -122,11 +132,14 @@ void GameOverTorv::onSlider(double steps) {
 }
 
 void GameOverTorv::bet() {
-    if (torv->disconnected)
-        return rootInst->showAlert("Please try in few seconds, trying to restore connection to the server!");
     if (TorvWrapper::betsAvailable == 0)
         return leaveWithAds();
+    if (torv->disconnected) {
+        rootInst->showAlert("Please try in few seconds, trying to restore connection to the server!");
+        return offerBetLater();
+    }
 
+    betting_ = true;
     --TorvWrapper::betsAvailable;
     torv->placeBet(coinsToBet / TorvWrapper::betMultiplier, {this, &GameOverTorv::onBetPlaced},
                    {this, &GameOverTorv::onBetFailed});
@@ -167,6 +180,7 @@ void GameOverTorv::onBetPlaced() {
 }
 
 void GameOverTorv::onBetFailed() {
+    betting_ = false;
     machine_->stopSpin();
     showMachine(false, fadeSeconds);
 }
@@ -188,6 +202,12 @@ void GameOverTorv::onReelsStopped() {
         .yoyo((won ? blinksOfAWin : blinksOfALoss) - 1)
         .survivesStopAll()
         .onComplete({this, &GameOverTorv::replaceWith<GameOverWonTorv>});
+}
+
+void GameOverTorv::close() {
+    // While the connection is lost the key leads on, as "Bet later" does; a bet that was placed plays out.
+    if (torv->disconnected && !betting_)
+        TorvWrapper::betsAvailable == 0 ? leaveWithAds() : betLater();
 }
 
 void GameOverTorv::cleanUp() {

@@ -13,7 +13,7 @@ class Slider;
 namespace game::torv {
 
 /// The bet screen: spends a golden ticket on a bet of the chosen size, and plays it out on the slot machine. The back
-/// key does nothing here.
+/// key does nothing here, except while the partner connection is lost: then it leads on without a bet.
 class GameOverTorv : public BettingScreen {
 public:
     GameOverTorv();
@@ -22,6 +22,7 @@ public:
     static ui::slotmachine::Wheels::Result reelsFor(unsigned won, unsigned bet);
 
 private:
+    void close() override;
     void cleanUp() override;
 
     void addRows();
@@ -29,7 +30,9 @@ private:
     TextField* addRow(double y, const std::string& label, const std::string& value, double valueSize);
     void addSlotLayer(double top);
     void addSliderLayer(double top);
-    void addButtons(double highestTop);
+    /// "Bet!", or "Continue" without tickets; with tickets and `withBetLater` also "Bet later".
+    void addButtons(bool withBetLater);
+    void offerBetLater();
 
     void onSlider(double steps);
     void bet();
@@ -48,7 +51,11 @@ private:
 
     Ref<Sprite> sliderLayer_;
     Ref<ui::slider::Slider> slider_;
+    double buttonsTop_ = 0;
     Ref<ui::MenuButton> betButton_;
+    Ref<ui::MenuButton> betLaterButton_;
+    /// From the bet until it has failed or the screen has gone.
+    bool betting_ = false;
 
     Rect slotRect_;
     Ref<ui::slotmachine::SlotMachine> machine_;

@@ -17,6 +17,8 @@ constexpr double bankDelay = 1;
 } // namespace
 
 GameOverWonTorv::GameOverWonTorv() : won_(torv->spinBetWinning), tickets_(TorvWrapper::betsAvailable) {
+    // A notice that it opens takes the key and then gives it back here, and not to the level.
+    keepBackKey();
     addHeader();
     header_->setTotalCoins(torv->coinTotalBeforeCharmsWon);
     addTexts();

@@ -6,6 +6,11 @@
 #include "tools/content/Server.hpp"
 
 #include <fmt/core.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -238,6 +243,60 @@ TEST_F(PartnerBetting, AFailedBetCostsItsTicketAndTheNextOnePlaysOut) {
     EXPECT_TRUE(logged("playNextLevel"));
 }
 
+TEST_F(PartnerBetting, WhileTheConnectionIsLostTheBetScreenStillLeadsOnWithoutABet) {
+    store("torvTutorialSeen", true);
+    struct Case {
+        unsigned tickets;
+        const char* way;
+    };
+    for (const auto& [tickets, way] : {Case{0, "Continue"}, {2, "Bet later"}, {2, "back"}}) {
+        SCOPED_TRACE(way);
+        enterLevelLoggedIn();
+        TorvWrapper::betsAvailable = tickets;
+        player().win();
+        ASSERT_TRUE(shows("GameOverTorv"));
+        EXPECT_FALSE(showsText("Bet later")) << "a first visit";
+        reply("disconnected");
+        if (tickets > 0) {
+            press("Bet!");
+            dismissAlert("Please try in few seconds");
+        }
+        clearLog();
+        way == std::string("back") ? game().back() : press(way);
+        EXPECT_FALSE(shows("GameOverTorv"));
+        EXPECT_TRUE(shows("GameOverOverlay") && logged("showCrossPromoAd"));
+        EXPECT_EQ(TorvWrapper::betsAvailable, tickets);
+        EXPECT_TRUE(service->requests["spin"].empty());
+    }
+}
+
+TEST_F(PartnerBetting, BackAfterANoticeOnTheResultLeadsToTheLevelsResult) {
+    store("torvTutorialSeen", true);
+    for (const unsigned ticketsLeft : {0, 1}) {
+        SCOPED_TRACE(ticketsLeft);
+        enterLevelLoggedIn();
+        TorvWrapper::betsAvailable = ticketsLeft + 1;
+        player().win();
+        press("Bet!");
+        for (int spin = 0; spin < 3; ++spin)
+            answerSpin(100);
+        ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}, 15));
+        press("Spend your winnings!");
+        game().wait(1);
+        game().back();
+        ASSERT_TRUE(game().waitUntil([this] { return !shows("SpendWinnings"); }));
+        clearLog();
+        game().back();
+        EXPECT_FALSE(shows("GameOverWonTorv"));
+        EXPECT_TRUE(shows("GameOverOverlay"));
+        EXPECT_EQ(logged("showCrossPromoAd"), ticketsLeft == 0) << "as Continue does, and only then";
+        game().back();
+        game().wait(1);
+        EXPECT_TRUE(shows("GameOverOverlay"));
+        EXPECT_EQ(game().screen(), "Game");
+    }
+}
+
 TEST_F(PartnerBetting, GoingOfflineInTheMiddleOfABetClosesTheScreenForGood) {
     openBetScreen(1);
     press("Bet!");
@@ -269,12 +328,29 @@ TEST_F(PartnerBetting, WithoutPlayerDataTheScreensShowZerosAndTheNoticesLeadToTh
     }
 }
 
-TEST_F(PartnerBetting, APictureAddressCannotNameALocalFile) {
+TEST_F(PartnerBetting, APictureComesOverHttpsAlone) {
+    std::ostringstream png;
+    png << std::ifstream(appFile("served/avatars/male.png"), std::ios::binary).rdbuf();
+    std::atomic<int> asked = 0;
+    httplib::Server plain;
+    plain.Get(".*", [&](const httplib::Request&, httplib::Response& reply) {
+        ++asked;
+        reply.set_content(png.str(), "image/png");
+    });
+    const int port = plain.bind_to_any_port("127.0.0.1");
+    std::jthread serving([&] { plain.listen_after_bind(); });
+
     start();
-    const auto picture =
-        Root::inst->add<game::torv::AssetURLLoader>("file://" + appFile("served/avatars/male.png").string(), 50, 50);
-    EXPECT_TRUE(game().waitUntil([this] { return logged("Error "); }));
-    EXPECT_EQ(picture->numChildren(), 0);
+    for (const std::string& address : {"file://" + appFile("served/avatars/male.png").string(),
+                                       fmt::format("http://127.0.0.1:{}/avatars/male.png", port)}) {
+        SCOPED_TRACE(address);
+        clearLog();
+        const auto picture = Root::inst->add<game::torv::AssetURLLoader>(address, 50, 50);
+        EXPECT_TRUE(game().waitUntil([this] { return logged("Error "); }));
+        EXPECT_EQ(picture->numChildren(), 0);
+    }
+    EXPECT_EQ(asked, 0);
+    plain.stop();
 }
 
 } // namespace
