@@ -328,29 +328,42 @@ TEST_F(PartnerBetting, WithoutPlayerDataTheScreensShowZerosAndTheNoticesLeadToTh
     }
 }
 
-TEST_F(PartnerBetting, APictureComesOverHttpsAlone) {
-    std::ostringstream png;
-    png << std::ifstream(appFile("served/avatars/male.png"), std::ios::binary).rdbuf();
-    std::atomic<int> asked = 0;
-    httplib::Server plain;
-    plain.Get(".*", [&](const httplib::Request&, httplib::Response& reply) {
-        ++asked;
-        reply.set_content(png.str(), "image/png");
-    });
-    const int port = plain.bind_to_any_port("127.0.0.1");
-    std::jthread serving([&] { plain.listen_after_bind(); });
+/// A plain HTTP server on the loopback address, which answers every request with the same picture.
+class PlainServer {
+public:
+    explicit PlainServer(const std::filesystem::path& picture) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(picture, std::ios::binary).rdbuf();
+        server_.Get(".*", [this, png = bytes.str()](const httplib::Request&, httplib::Response& reply) {
+            ++asked;
+            reply.set_content(png, "image/png");
+        });
+        port = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    }
+    ~PlainServer() { server_.stop(); }
 
+    int port;
+    std::atomic<int> asked = 0;
+
+private:
+    httplib::Server server_;
+    std::jthread thread_;
+};
+
+TEST_F(PartnerBetting, APictureComesOverHttpsAlone) {
+    const std::filesystem::path picture = appFile("served/avatars/male.png");
+    const PlainServer plain(picture);
     start();
-    for (const std::string& address : {"file://" + appFile("served/avatars/male.png").string(),
-                                       fmt::format("http://127.0.0.1:{}/avatars/male.png", port)}) {
+    for (const std::string& address :
+         {"file://" + picture.string(), fmt::format("http://127.0.0.1:{}/avatars/male.png", plain.port)}) {
         SCOPED_TRACE(address);
         clearLog();
-        const auto picture = Root::inst->add<game::torv::AssetURLLoader>(address, 50, 50);
+        const auto loader = Root::inst->add<game::torv::AssetURLLoader>(address, 50, 50);
         EXPECT_TRUE(game().waitUntil([this] { return logged("Error "); }));
-        EXPECT_EQ(picture->numChildren(), 0);
+        EXPECT_EQ(loader->numChildren(), 0);
     }
-    EXPECT_EQ(asked, 0);
-    plain.stop();
+    EXPECT_EQ(plain.asked, 0);
 }
 
 } // namespace
