@@ -7,6 +7,7 @@
 #include "game/overlays/LoadingSpinner.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/ui/CoinCounter.hpp"
+#include "game/ui/CoinPlate.hpp"
 #include "game/ui/MenuButton.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
@@ -182,6 +183,10 @@ void Overlay::showCoinsInfo(bool moveDown, Callback<> a_onClosed) {
 }
 
 void Overlay::showAvailableCoins() {
+    // On a plate that hides the dimmed coin button beneath, so that one balance shows.
+    const auto plate = ui::makeCoinPlateUnder(hei * 0.08, useSilver);
+    plate->setTouchable(false);
+    addChild(plate);
     playerCoins = add<ui::CoinCounter>(Root::numTokens(), "", useSilver);
     playerCoins->scaleToHeight(hei * 0.08);
 }

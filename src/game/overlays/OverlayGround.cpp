@@ -1,5 +1,8 @@
 #include "game/Config.hpp"
+#include "game/Engine.hpp"
 #include "game/overlays/Overlay.hpp"
+#include "game/utils/Color.hpp"
+#include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
@@ -10,8 +13,16 @@ using utils::DrawUtils;
 
 constexpr Color black = 0x000000;
 constexpr Color white = 0xFFFFFF;
-constexpr double panelAlpha = 0.65;
 constexpr double rimHeight = 60;
+/// The brightest that a panel may be, in points of brightness, so that the theme's text and gold read on it.
+constexpr double panelBrightness = 22;
+/// How much of the theme's pattern shows on a panel.
+constexpr double panelPatternAlpha = 0.14;
+constexpr double shadowAlpha = 0.55;
+/// What the panel's own edges darken to, as a multiplier.
+constexpr Color edgeShade = 0x9A9A9A;
+/// Under the partner's picture, in case it lets anything through.
+constexpr Color partnerGround = 0x011335;
 
 void addGradient(Sprite& ground, const Rect& band, Color top, Color bottom, BlendMode blend, double alpha) {
     const auto gradient = DrawUtils::createGgradBackground(band.width, band.height, top, bottom);
@@ -21,9 +32,34 @@ void addGradient(Sprite& ground, const Rect& band, Color top, Color bottom, Blen
     ground.addChild(gradient);
 }
 
-/// The light along the outside of the panel's top or bottom edge.
-void addRim(Sprite& ground, const Rect& band, Color top, Color bottom) {
-    addGradient(ground, band, top, bottom, BlendMode::Screen, 0.4);
+/// The shade that the panel casts on what lies around it, above or below its edge.
+void addShadow(Sprite& ground, const Rect& band, Color top, Color bottom) {
+    addGradient(ground, band, top, bottom, BlendMode::Multiply, shadowAlpha);
+}
+
+/// The panel's own colour: the theme's hue, deep enough that the theme's text reads on it with room to spare.
+Color panelColor(const Config& config) {
+    utils::Color deep = utils::Color::fromHex(config.theme_color);
+    deep.setBrightness(std::min(deep.getBrightness(), panelBrightness));
+    return utils::Contrast::groundFor(config.fontColor, deep.getHex(), 2 * utils::Contrast::readable);
+}
+
+/// An opaque panel, so that nothing beneath it shows through: the deep colour, the theme's pattern faintly over it,
+/// and a little shade towards its top and bottom edges.
+void addPanel(Sprite& ground, const Rect& panel, const Config& config) {
+    const Color color = panelColor(config);
+    ground.addChild(DrawUtils::createQuadFromRect(panel, color, 1));
+    const auto pattern = ground.add<Image>(config.overlayBG_tex);
+    pattern->setTileGrid();
+    pattern->setSize(panel.width, panel.height);
+    pattern->setPosition(panel.x, panel.y);
+    pattern->setSmoothing(Smoothing::None);
+    pattern->setColor(config.theme_color);
+    pattern->setAlpha(panelPatternAlpha);
+    const double edge = std::min(panel.height / 4, rimHeight * Engine::SCALE);
+    addGradient(ground, Rect(panel.x, panel.y, panel.width, edge), edgeShade, white, BlendMode::Multiply, 1);
+    addGradient(ground, Rect(panel.x, panel.bottom() - edge, panel.width, edge), white, edgeShade, BlendMode::Multiply,
+                1);
 }
 
 /// Tiles in the theme's colour, darker towards the top and the bottom.
@@ -52,19 +88,23 @@ void Overlay::createBG(bool transparent) {
     frameBorderHei = static_cast<int>(topBorder->height());
     const int panelHei = 2 * frameBorderHei + 3 * gap + contentHei;
 
+    const Rect panel(0, panelY, wid, panelHei);
     if (transparent) {
         bgLevel->addChild(DrawUtils::createQuadFromRect(Rect(0, 0, wid, hei), black, panelBGAlpha));
     } else {
         addWallpaper(*bgLevel, wid, hei, *config);
-        addRim(*bgLevel, Rect(0, panelY - rim, wid, rim), black, white);
+        addShadow(*bgLevel, Rect(0, panelY - rim, wid, rim), white, black);
+        addShadow(*bgLevel, Rect(0, panel.bottom(), wid, rim), black, white);
     }
 
-    if (torvOverlay)
-        bgLevel->addChild(fullWidthPicture("torv_bg", panelY + gap + 24 * scaleFactor));
-    else
-        bgLevel->addChild(DrawUtils::createQuadFromRect(Rect(0, panelY, wid, panelHei), black, panelAlpha));
-    if (!transparent)
-        addRim(*bgLevel, Rect(0, panelY + panelHei, wid, rim), white, black);
+    if (torvOverlay) {
+        const auto picture = fullWidthPicture("torv_bg", panelY + gap + 24 * scaleFactor);
+        const Rect backing = panel.united(picture->bounds()).intersection(Rect(0, 0, wid, hei));
+        bgLevel->addChild(DrawUtils::createQuadFromRect(backing, partnerGround, 1));
+        bgLevel->addChild(picture);
+    } else {
+        addPanel(*bgLevel, panel, *config);
+    }
 
     if (addTorvale2BG) {
         const auto header = fullWidthPicture("qz_slots_header", panelY + 0.75 * frameBorderHei);

@@ -58,7 +58,7 @@ void Game::load() {
     files_.load({this, &Game::onLoading});
     Root::inst->clearBG();
     addBackdrop();
-    loadingView_ = add<play::LoadingView>(Engine::inst->wid, Engine::inst->hei);
+    loadingView_ = add<play::LoadingView>(Engine::inst->wid, Engine::inst->hei, level_.currentLevelScene);
 }
 
 void Game::addBackdrop() {

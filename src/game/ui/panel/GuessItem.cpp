@@ -1,11 +1,14 @@
 #include "game/ui/panel/GuessItem.hpp"
 
+#include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/ui/FlashFX.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/ArrayUtils.hpp"
+#include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
+#include "runtime/display/DropShadowFilter.hpp"
 #include "runtime/input/Gestures.hpp"
 #include "runtime/motion/Tween.hpp"
 #include "runtime/text/Utf8.hpp"
@@ -22,6 +25,25 @@ constexpr std::size_t longestSingleLine = 6;
 constexpr double blinkSeconds = 0.05;
 constexpr int blinkSteps = 3;
 
+/// A card of warm paper, touched by the theme, so that dark ink, black silhouettes and outlined pictures all read.
+constexpr Color paper = 0xF4ECDA;
+constexpr double themeInPaper = 0.1;
+constexpr double rimAlpha = 0.85;
+/// A dark halo around a picture, so that a pale item stands out from the paper.
+constexpr Color haloColor = 0x1E1810;
+constexpr double haloAlpha = 0.9;
+constexpr double haloBlur = 1.2;
+
+Color mixed(Color from, Color to, double share) {
+    Color result = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double a = (from >> shift) & 0xFF;
+        const double b = (to >> shift) & 0xFF;
+        result |= static_cast<Color>(std::lround(a + (b - a) * share)) << shift;
+    }
+    return result;
+}
+
 double fontShareFor(std::size_t characters) {
     if (characters >= 15)
         return 0.29;
@@ -29,6 +51,14 @@ double fontShareFor(std::size_t characters) {
 }
 
 } // namespace
+
+GuessItem::Colours GuessItem::colours() {
+    const Config& config = *Config::inst;
+    const Color ground = mixed(paper, config.theme_color_lightest, themeInPaper);
+    return {.ground = ground,
+            .rim = config.theme_color,
+            .ink = utils::Contrast::readableOn(ground, config.theme_color_dark, inkContrast)};
+}
 
 GuessItem::GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode,
                      Callback<GuessItem*> onShowScaledUpItem, Callback<> a_onGuessAnimFinished, double forcedRotation)
@@ -54,10 +84,11 @@ GuessItem::GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode,
 
 void GuessItem::addBackground() {
     const int rim = static_cast<int>(Engine::SCALE);
+    const Colours palette = colours();
     background_ = face_->add<Sprite>();
     background_->addChild(
-        DrawUtils::createQuadFromRect(Rect(0, 0, itemSize, itemSize).inflated(rim, rim), 0xCECECE, 0.2));
-    background_->add<Quad>(itemSize, itemSize, 0x8B9C96);
+        DrawUtils::createQuadFromRect(Rect(0, 0, itemSize, itemSize).inflated(rim, rim), palette.rim, rimAlpha));
+    background_->add<Quad>(itemSize, itemSize, palette.ground);
 }
 
 void GuessItem::addPicture(bool hard, double forcedRotation) {
@@ -74,6 +105,8 @@ void GuessItem::addPicture(bool hard, double forcedRotation) {
     if (mode == Root::GAME_MODE_SILHOUETTE) {
         img->setColor(0x000000);
         img->setAlpha(0.95);
+    } else {
+        img->setFilter(make<runtime::display::DropShadowFilter>(0, 0, haloColor, haloAlpha, haloBlur * Engine::SCALE));
     }
     background_->setPivot(pivot());
     background_->setPosition(pivot());
@@ -83,7 +116,7 @@ Ref<TextField> GuessItem::createText(int size) const {
     const std::size_t length = decodeUtf8(label_).size();
     const bool wraps = length > longestSingleLine;
     TextFormat format = DrawUtils::bodyFormat(std::trunc(fontShareFor(length) * size));
-    format.color = 0x3C3C3C;
+    format.color = colours().ink;
     format.vAlign = VAlign::Centre;
     format.leading = wraps ? -0.4 * format.size : 0;
 

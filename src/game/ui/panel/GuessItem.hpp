@@ -14,6 +14,16 @@ public:
     /// The side of a tile's enlarged copy, in design pixels.
     static constexpr int itemZoomSize = 120;
     static constexpr double anyRotation = -1;
+    /// The names are small, so their ink asks for more than the least readable contrast.
+    static constexpr double inkContrast = 7;
+
+    /// The tile's paper, its rim and the ink of its name, from the theme of the art set.
+    struct Colours {
+        Color ground;
+        Color rim;
+        Color ink;
+    };
+    static Colours colours();
 
     /// With `a_onGuessAnimFinished`, a found tile removes itself and then calls it.
     GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode, Callback<GuessItem*> onShowScaledUpItem = {},
