@@ -99,6 +99,8 @@ protected:
     /// The partner's panel and the partner's header; set them before `setup`.
     bool torvOverlay = false;
     bool addTorvale2BG = false;
+    /// The panel's colour where the theme's would not suit, as over the partner's screens; set it before `setup`.
+    std::optional<Color> panelTone;
 
     Ref<ui::CoinCounter> playerCoins;
     bool adRemoved = false;

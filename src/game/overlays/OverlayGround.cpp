@@ -21,6 +21,9 @@ constexpr double panelPatternAlpha = 0.14;
 constexpr double shadowAlpha = 0.55;
 /// What the panel's own edges darken to, as a multiplier.
 constexpr Color edgeShade = 0x9A9A9A;
+/// What the wallpaper darkens to at the top and the bottom of the screen, as a multiplier: enough to frame the
+/// panel, not so much that the screen's edges turn to one plain black.
+constexpr Color wallpaperEdge = 0x5A5A5A;
 /// Under the partner's picture, in case it lets anything through.
 constexpr Color partnerGround = 0x011335;
 
@@ -46,15 +49,15 @@ Color panelColor(const Config& config) {
 
 /// An opaque panel, so that nothing beneath it shows through: the deep colour, the theme's pattern faintly over it,
 /// and a little shade towards its top and bottom edges.
-void addPanel(Sprite& ground, const Rect& panel, const Config& config) {
-    const Color color = panelColor(config);
+void addPanel(Sprite& ground, const Rect& panel, const Config& config, std::optional<Color> tone) {
+    const Color color = tone.value_or(panelColor(config));
     ground.addChild(DrawUtils::createQuadFromRect(panel, color, 1));
     const auto pattern = ground.add<Image>(config.overlayBG_tex);
     pattern->setTileGrid();
     pattern->setSize(panel.width, panel.height);
     pattern->setPosition(panel.x, panel.y);
     pattern->setSmoothing(Smoothing::None);
-    pattern->setColor(config.theme_color);
+    pattern->setColor(tone.value_or(config.theme_color));
     pattern->setAlpha(panelPatternAlpha);
     const double edge = std::min(panel.height / 4, rimHeight * Engine::SCALE);
     addGradient(ground, Rect(panel.x, panel.y, panel.width, edge), edgeShade, white, BlendMode::Multiply, 1);
@@ -69,8 +72,8 @@ void addWallpaper(Sprite& ground, int wid, int hei, const Config& config) {
     tiles->setSize(wid, hei);
     tiles->setSmoothing(Smoothing::None);
     tiles->setColor(config.theme_color);
-    addGradient(ground, Rect(0, 0, wid, hei / 3), 0x242424, white, BlendMode::Multiply, 0.75);
-    addGradient(ground, Rect(0, hei / 2, wid, hei - hei / 2), white, black, BlendMode::Multiply, 0.75);
+    addGradient(ground, Rect(0, 0, wid, hei / 3), wallpaperEdge, white, BlendMode::Multiply, 0.75);
+    addGradient(ground, Rect(0, hei / 2, wid, hei - hei / 2), white, wallpaperEdge, BlendMode::Multiply, 0.75);
 }
 
 } // namespace
@@ -103,7 +106,7 @@ void Overlay::createBG(bool transparent) {
         bgLevel->addChild(DrawUtils::createQuadFromRect(backing, partnerGround, 1));
         bgLevel->addChild(picture);
     } else {
-        addPanel(*bgLevel, panel, *config);
+        addPanel(*bgLevel, panel, *config, panelTone);
     }
 
     if (addTorvale2BG) {

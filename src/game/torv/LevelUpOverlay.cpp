@@ -13,6 +13,7 @@ constexpr Rect numberBox{70, 60, 151, 130};
 } // namespace
 
 LevelUpOverlay::LevelUpOverlay() : Dialog({}, true, 0.95) {
+    panelTone = look::night;
     setup(static_cast<int>(0.1 * hei), true);
     enterGameScreen("LevelUp");
     animateIn();

@@ -27,6 +27,9 @@ Ref<Image> addPicture(Sprite* container, const std::string& texture);
 /// That wide, in the middle of the screen's width.
 Ref<Image> addCentredPicture(Sprite* container, const std::string& texture, double width, double y = 0);
 
+/// The colour of the night at its top.
+inline constexpr Color night = 0x011335;
+
 /// The night-blue ground, from `top` to the bottom of the screen.
 void addNight(Sprite* container, double top = 0);
 /// The product's banner over the night, and below it a golden heading and text. Gives the text's lower edge.

@@ -6,6 +6,7 @@
 namespace game::torv {
 
 OutOfCharms::OutOfCharms() {
+    panelTone = look::night;
     setup(static_cast<int>(0.15 * hei), true);
     enterGameScreen("OutOfCharmsOverlay");
     addCloseButton({this, &OutOfCharms::close});

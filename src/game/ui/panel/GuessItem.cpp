@@ -27,7 +27,7 @@ constexpr int blinkSteps = 3;
 
 /// A card of warm paper, touched by the theme, so that dark ink, black silhouettes and outlined pictures all read.
 constexpr Color paper = 0xF4ECDA;
-constexpr double themeInPaper = 0.1;
+constexpr double themeInPaper = 0.05;
 constexpr double rimAlpha = 0.85;
 /// A dark halo around a picture, so that a pale item stands out from the paper.
 constexpr Color haloColor = 0x1E1810;
