@@ -41,9 +41,10 @@ int HelpOverlay::usedHei() const {
 void HelpOverlay::addHeader() {
     add<Quad>(wid, hei, 0x000000)->setAlpha(0.4);
     const Node* closeButton = addCloseButton({this, &HelpOverlay::close});
-    DrawUtils::createMenuLabel(this, margin, closeButton->y(), contentWid, "Game Help", titleFontSize,
-                               config->freeHandItalicFont)
-        ->setTouchable(false);
+    const auto title = DrawUtils::createMenuLabel(this, margin, closeButton->y(), contentWid, "Game Help",
+                                                  titleFontSize, config->freeHandItalicFont);
+    title->setTouchable(false);
+    DrawUtils::addHalo(title);
 }
 
 void HelpOverlay::addPinchHelp() {
@@ -64,7 +65,9 @@ void HelpOverlay::addText(const std::string& text, double y) {
     TextFormat format = DrawUtils::titleFormat(paragraphTextBigSize);
     format.color = 0xFFFFFF;
     format.vAlign = VAlign::Centre;
-    add<TextField>(wid, 2 * format.size, text, format)->setY(y);
+    const auto field = add<TextField>(wid, 2 * format.size, text, format);
+    field->setY(y);
+    DrawUtils::addHalo(field);
 }
 
 Ref<TextField> HelpOverlay::addGlyph(const char* glyph, double size, double heightFactor, double y) {

@@ -79,7 +79,8 @@ Ref<Image> addCentredPicture(Sprite* container, const std::string& texture, doub
 }
 
 void addNight(Sprite* container, double top) {
-    const auto night = DrawUtils::createGgradBackground(Engine::inst->wid, Engine::inst->hei - top, look::night, 0x00112D);
+    const auto night =
+        DrawUtils::createGgradBackground(Engine::inst->wid, Engine::inst->hei - top, look::night, 0x00112D);
     night->setY(top);
     container->addChild(night);
 }

@@ -5,6 +5,13 @@
 #include "game/utils/DrawUtils.hpp"
 
 namespace game::ui {
+namespace {
+
+/// Dark and dense enough that the number reads over the brightest part of a dimmed picture.
+constexpr Color lockedBand = 0x3C3C3C;
+constexpr double lockedBandAlpha = 0.8;
+
+} // namespace
 
 LevelButton::LevelButton(int size, int idx, std::string_view state, Callback<int, std::string_view> onSelected,
                          double scaleFactor)
@@ -21,8 +28,8 @@ void LevelButton::addNumber(bool locked) {
     const Rect scene = picture->bounds();
     const double height = 0.25 * scene.height + border;
     const auto band = utils::DrawUtils::drawLine(this, scene.x, scene.bottom() - height, scene.width, height,
-                                                 locked ? 0x666666 : Config::getInstance()->theme_color);
-    band->setAlpha(locked ? 0.5 : 0.8);
+                                                 locked ? lockedBand : Config::getInstance()->theme_color);
+    band->setAlpha(locked ? lockedBandAlpha : 0.8);
 
     TextFormat format = utils::DrawUtils::titleFormat(0.7 * height);
     format.color = locked ? 0xDADADA : 0xFFFFFF;

@@ -17,6 +17,13 @@ Ref<TextField> addText(Sprite* container, const Rect& box, std::string label, Te
 
 } // namespace
 
+void DrawUtils::addHalo(TextField* field) {
+    constexpr double haloAlpha = 0.75;
+    constexpr double haloBlur = 0.45;
+    constexpr double haloStrength = 2;
+    field->setGlow(Glow{.alpha = haloAlpha, .blur = haloBlur * field->format().size, .strength = haloStrength});
+}
+
 TextFormat DrawUtils::titleFormat(double fontsize) {
     const Config* config = Config::getInstance();
     return {.font = config->freeHandItalicFont,

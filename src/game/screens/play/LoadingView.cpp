@@ -35,7 +35,7 @@ LoadingView::LoadingView(int wid, int hei, int scene) : bar(themedBar(wid, hei))
     const auto text = add<TextField>(wid, 32 * Engine::SCALE, "Loading... please wait!",
                                      utils::DrawUtils::titleFormat(24 * Engine::SCALE));
     text->setAlign(HAlign::Centre, VAlign::Centre);
-    text->setGlow(Glow{.alpha = 0.6, .blur = 6 * Engine::SCALE});
+    utils::DrawUtils::addHalo(text.get());
     text->setY(std::trunc(0.44 * hei));
 }
 
