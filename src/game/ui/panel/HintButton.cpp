@@ -4,6 +4,7 @@
 #include "game/Engine.hpp"
 #include "game/ui/ParticleEffect.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/text/Canvas.hpp"
 
@@ -25,9 +26,12 @@ Ref<Texture> drawLook(const Rect& box, const std::string& label, double fontsize
 
     Canvas canvas(static_cast<int>(shifted.right()), static_cast<int>(shifted.bottom()));
     canvas.fillRoundedRect(pressed ? box : shifted, radius, {config->theme_color_darkest});
-    canvas.fillRoundedRect(face, radius, {Config::getDarkenedColor(config->theme_color, pressed ? 25 : 5)});
     TextFormat format = utils::DrawUtils::titleFormat(fontsize);
     format.color = pressed ? config->fontColor_dark : config->fontColor;
+    // A pale theme gives a face dark enough for the label.
+    const Color faceColor = utils::Contrast::groundFor(
+        format.color, Config::getDarkenedColor(config->theme_color, pressed ? 25 : 5), utils::Contrast::readable);
+    canvas.fillRoundedRect(face, radius, {faceColor});
     format.vAlign = VAlign::Centre;
     canvas.drawText(label, format, face);
     return make<Texture>(canvas.bitmap());
