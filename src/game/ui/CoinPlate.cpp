@@ -1,6 +1,7 @@
 #include "game/ui/CoinPlate.hpp"
 
 #include "game/ui/CoinLook.hpp"
+#include "game/utils/Contrast.hpp"
 #include "runtime/text/Canvas.hpp"
 
 #include <algorithm>
@@ -20,16 +21,6 @@ constexpr Color goldDeep = 0xA47900;
 constexpr Color silverDeep = 0x7A7A7A;
 constexpr double glossAlpha = 0.1;
 
-Color mixed(Color from, Color to, double share) {
-    Color result = 0;
-    for (const int shift : {16, 8, 0}) {
-        const double a = (from >> shift) & 0xFF;
-        const double b = (to >> shift) & 0xFF;
-        result |= static_cast<Color>(std::lround(a + (b - a) * share)) << shift;
-    }
-    return result;
-}
-
 /// Fills a bar with round ends, one row of pixels at a time, from one colour at the top to another at the bottom.
 void fillBar(Canvas& canvas, const Rect& bar, Color top, Color bottom, double alpha) {
     const double radius = bar.height / 2;
@@ -38,7 +29,8 @@ void fillBar(Canvas& canvas, const Rect& bar, Color top, Color bottom, double al
         const double reach = std::sqrt(std::max(0.0, radius * radius - fromMiddle * fromMiddle));
         const double left = bar.x + radius - reach;
         const double width = bar.width - 2 * (radius - reach);
-        canvas.fillRect(Rect(left, bar.y + row, width, 1), {mixed(top, bottom, row / bar.height), alpha});
+        canvas.fillRect(Rect(left, bar.y + row, width, 1),
+                        {utils::Contrast::mix(top, bottom, row / bar.height), alpha});
     }
 }
 

@@ -20,17 +20,6 @@ std::uint32_t channel(std::uint32_t color, int shift) {
     return (color >> shift) & 0xFF;
 }
 
-/// Share 0 gives the colour, 1 gives the target.
-std::uint32_t mix(std::uint32_t color, std::uint32_t target, double share) {
-    std::uint32_t mixed = 0;
-    for (const int shift : {16, 8, 0}) {
-        const double from = channel(color, shift);
-        const double to = channel(target, shift);
-        mixed |= static_cast<std::uint32_t>(std::lround(from + (to - from) * share)) << shift;
-    }
-    return mixed;
-}
-
 /// The first shade of the colour towards the target that reads against the fixed colour, if one does.
 bool shadeTowards(std::uint32_t color, std::uint32_t target, std::uint32_t fixed, double least, std::uint32_t& found) {
     for (int step = 0; step <= shadeSteps; ++step) {
@@ -58,6 +47,16 @@ std::uint32_t nearestReadable(std::uint32_t fixed, std::uint32_t color, double l
 }
 
 } // namespace
+
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share) {
+    std::uint32_t mixed = 0;
+    for (const int shift : {16, 8, 0}) {
+        const double a = channel(from, shift);
+        const double b = channel(to, shift);
+        mixed |= static_cast<std::uint32_t>(std::lround(a + (b - a) * share)) << shift;
+    }
+    return mixed;
+}
 
 double luminance(std::uint32_t color) {
     return 0.2126 * linear(channel(color, 16)) + 0.7152 * linear(channel(color, 8)) +

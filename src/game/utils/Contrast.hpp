@@ -13,6 +13,9 @@ double luminance(std::uint32_t color);
 /// From 1 (the same light) to 21 (black against white), whichever of the two is the lighter.
 double ratio(std::uint32_t first, std::uint32_t second);
 
+/// The colour `share` of the way from one colour to another: 0 gives `from`, 1 gives `to`.
+std::uint32_t mix(std::uint32_t from, std::uint32_t to, double share);
+
 /// The colour itself when it reads on the ground; otherwise the nearest shade of it, towards black or towards
 /// white, whichever reads sooner. Black or white when no shade of it will do.
 std::uint32_t readableOn(std::uint32_t ground, std::uint32_t color, double least = readable);

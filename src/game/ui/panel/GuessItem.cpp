@@ -34,16 +34,6 @@ constexpr Color haloColor = 0x1E1810;
 constexpr double haloAlpha = 0.9;
 constexpr double haloBlur = 1.2;
 
-Color mixed(Color from, Color to, double share) {
-    Color result = 0;
-    for (const int shift : {16, 8, 0}) {
-        const double a = (from >> shift) & 0xFF;
-        const double b = (to >> shift) & 0xFF;
-        result |= static_cast<Color>(std::lround(a + (b - a) * share)) << shift;
-    }
-    return result;
-}
-
 double fontShareFor(std::size_t characters) {
     if (characters >= 15)
         return 0.29;
@@ -54,7 +44,7 @@ double fontShareFor(std::size_t characters) {
 
 GuessItem::Colours GuessItem::colours() {
     const Config& config = *Config::inst;
-    const Color ground = mixed(paper, config.theme_color_lightest, themeInPaper);
+    const Color ground = utils::Contrast::mix(paper, config.theme_color_lightest, themeInPaper);
     return {.ground = ground,
             .rim = config.theme_color,
             .ink = utils::Contrast::readableOn(ground, config.theme_color_dark, inkContrast)};
