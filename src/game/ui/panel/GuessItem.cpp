@@ -8,7 +8,6 @@
 #include "game/utils/ArrayUtils.hpp"
 #include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
-#include "runtime/display/DropShadowFilter.hpp"
 #include "runtime/input/Gestures.hpp"
 #include "runtime/motion/Tween.hpp"
 #include "runtime/text/Utf8.hpp"
@@ -29,10 +28,10 @@ constexpr int blinkSteps = 3;
 constexpr Color paper = 0xF4ECDA;
 constexpr double themeInPaper = 0.05;
 constexpr double rimAlpha = 0.85;
-/// A dark halo around a picture, so that a pale item stands out from the paper.
-constexpr Color haloColor = 0x1E1810;
-constexpr double haloAlpha = 0.9;
-constexpr double haloBlur = 1.2;
+/// A dark edge around a picture, so that a pale item stands out from the paper.
+constexpr Color outlineColor = 0x1E1810;
+constexpr double outlineAlpha = 0.7;
+constexpr double outlineReach = 1.2;
 
 double fontShareFor(std::size_t characters) {
     if (characters >= 15)
@@ -82,7 +81,10 @@ void GuessItem::addBackground() {
 }
 
 void GuessItem::addPicture(bool hard, double forcedRotation) {
-    look_ = img = face_->add<Image>(sceneItem->gfx->texture());
+    const bool outlined = mode != Root::GAME_MODE_SILHOUETTE;
+    const Ref<Sprite> holder = outlined ? face_->add<Sprite>() : Ref<Sprite>();
+    img = (outlined ? *holder : *face_).add<Image>(sceneItem->gfx->texture());
+    look_ = outlined ? Ref<Node>(holder) : Ref<Node>(img);
     img->setSmoothing(Smoothing::Trilinear);
     img->alignPivot();
     if (hard) {
@@ -96,10 +98,26 @@ void GuessItem::addPicture(bool hard, double forcedRotation) {
         img->setColor(0x000000);
         img->setAlpha(0.95);
     } else {
-        img->setFilter(make<runtime::display::DropShadowFilter>(0, 0, haloColor, haloAlpha, haloBlur * Engine::SCALE));
+        addOutline(*holder);
     }
     background_->setPivot(pivot());
     background_->setPosition(pivot());
+}
+
+void GuessItem::addOutline(Sprite& holder) {
+    // Copies of the picture in one dark colour, a little apart on four sides: they draw with the picture itself.
+    const double reach = std::max(1.0, std::round(outlineReach * Engine::SCALE));
+    for (const Point offset : {Point{-reach, 0}, Point{reach, 0}, Point{0, -reach}, Point{0, reach}}) {
+        const auto copy = make<Image>(img->texture());
+        copy->setSmoothing(Smoothing::Trilinear);
+        copy->alignPivot();
+        copy->setRotation(img->rotation());
+        copy->setScale(img->scaleX());
+        copy->setPosition(img->position() + offset);
+        copy->setColor(outlineColor);
+        copy->setAlpha(outlineAlpha);
+        holder.addChildAt(copy, 0);
+    }
 }
 
 Ref<TextField> GuessItem::createText(int size) const {

@@ -51,6 +51,7 @@ public:
 private:
     void addBackground();
     void addPicture(bool hard, double forcedRotation);
+    void addOutline(Sprite& holder);
     void showFoundLook();
     void blink();
 
