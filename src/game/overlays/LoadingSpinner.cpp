@@ -25,6 +25,8 @@ void LoadingSpinner::addText(const std::string& text) {
     constexpr int pulses = 999;
     const auto label = utils::DrawUtils::createSmalLabel(this, margin, 0, contentWid, text, 18 * scaleFactor);
     label->setY((hei - label->height()) / 2);
+    // What lies dimmed beneath may hold text of its own at the same place.
+    utils::DrawUtils::addHalo(label.get());
     label->setAlpha(0);
     tweenTo(label, 0.5).alpha(1).ease(Ease::SineOut).yoyo(pulses);
 }
