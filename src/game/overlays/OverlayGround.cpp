@@ -1,8 +1,6 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/overlays/Overlay.hpp"
-#include "game/utils/Color.hpp"
-#include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
@@ -14,8 +12,6 @@ using utils::DrawUtils;
 constexpr Color black = 0x000000;
 constexpr Color white = 0xFFFFFF;
 constexpr double rimHeight = 60;
-/// The brightest that a panel may be, in points of brightness, so that the theme's text and gold read on it.
-constexpr double panelBrightness = 22;
 /// How much of the theme's pattern shows on a panel.
 constexpr double panelPatternAlpha = 0.14;
 constexpr double shadowAlpha = 0.55;
@@ -40,17 +36,10 @@ void addShadow(Sprite& ground, const Rect& band, Color top, Color bottom) {
     addGradient(ground, band, top, bottom, BlendMode::Multiply, shadowAlpha);
 }
 
-/// The panel's own colour: the theme's hue, deep enough that the theme's text reads on it with room to spare.
-Color panelColor(const Config& config) {
-    utils::Color deep = utils::Color::fromHex(config.theme_color);
-    deep.setBrightness(std::min(deep.getBrightness(), panelBrightness));
-    return utils::Contrast::groundFor(config.fontColor, deep.getHex(), 2 * utils::Contrast::readable);
-}
-
 /// An opaque panel, so that nothing beneath it shows through: the deep colour, the theme's pattern faintly over it,
 /// and a little shade towards its top and bottom edges.
 void addPanel(Sprite& ground, const Rect& panel, const Config& config, std::optional<Color> tone) {
-    const Color color = tone.value_or(panelColor(config));
+    const Color color = tone.value_or(DrawUtils::panelColor());
     ground.addChild(DrawUtils::createQuadFromRect(panel, color, 1));
     const auto pattern = ground.add<Image>(config.overlayBG_tex);
     pattern->setTileGrid();

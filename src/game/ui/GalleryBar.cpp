@@ -6,6 +6,7 @@
 #include "game/ui/IconButton.hpp"
 #include "game/ui/MenuButton.hpp"
 #include "game/ui/ShadowTextField.hpp"
+#include "game/utils/DrawUtils.hpp"
 #include "game/utils/log.hpp"
 
 namespace game::ui {
@@ -23,7 +24,8 @@ GalleryBar::GalleryBar(int margin, int pictureCount, const Actions& actions) : p
     const int wid = Engine::inst->wid;
     setY(std::trunc(Engine::inst->hei * 0.9));
     barHeight_ = Engine::inst->hei - static_cast<int>(y());
-    add<Quad>(wid, barHeight_, Config::getInstance()->theme_color)->setBlendMode(BlendMode::Multiply);
+    // Opaque, so that the picture does not show through behind the controls.
+    add<Quad>(wid, barHeight_, utils::DrawUtils::panelColor());
 
     const auto left = addIcon(icons::angleLeft, actions.previous);
     left->setX(margin);

@@ -3,6 +3,8 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/ui/Icons.hpp"
+#include "game/utils/Color.hpp"
+#include "game/utils/Contrast.hpp"
 
 namespace game::utils {
 
@@ -16,6 +18,15 @@ Ref<TextField> addText(Sprite* container, const Rect& box, std::string label, Te
 }
 
 } // namespace
+
+std::uint32_t DrawUtils::panelColor() {
+    // The brightest that a panel may be, in points of brightness.
+    constexpr double panelBrightness = 22;
+    const Config* config = Config::getInstance();
+    Color deep = Color::fromHex(config->theme_color);
+    deep.setBrightness(std::min(deep.getBrightness(), panelBrightness));
+    return Contrast::groundFor(config->fontColor, deep.getHex(), 2 * Contrast::readable);
+}
 
 void DrawUtils::addHalo(TextField* field) {
     constexpr double haloAlpha = 0.75;

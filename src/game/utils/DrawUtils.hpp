@@ -31,6 +31,8 @@ public:
     static Ref<TextField> createTextLabelwShadow(Sprite* container, double xPos, double yPos, const std::string& label,
                                                  double fontsize, double scale, double shaddowOffset = 2,
                                                  bool autoSize = false);
+    /// The colour of an opaque panel: the theme's hue, deep enough that the theme's text and gold read on it.
+    static std::uint32_t panelColor();
     /// A soft dark halo behind light text that stands over a picture, so that it reads on the picture's brightest part.
     static void addHalo(TextField* field);
     /// A dot for the current page, or a ring for another.
