@@ -6,6 +6,7 @@
 #include "game/utils/DrawUtils.hpp"
 #include "game/vo/SceneData.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/text/Canvas.hpp"
 
 namespace game::screens::play {
 namespace {
@@ -18,6 +19,10 @@ constexpr Color vignetteEdge = 0x303030;
 constexpr double barWidthShare = 0.8;
 constexpr double barHeightShare = 0.02;
 constexpr double barBackingAlpha = 0.85;
+constexpr double rimWidth = 1.5;
+constexpr double rimAlpha = 0.7;
+/// The bar's corners are rounded by its padding, a fifth of its height.
+constexpr double rimRadiusShare = 0.2;
 
 Ref<ui::ProgressBar> themedBar(int wid, int hei) {
     const Config& config = *Config::inst;
@@ -26,12 +31,26 @@ Ref<ui::ProgressBar> themedBar(int wid, int hei) {
                                  config.theme_color_light, config.theme_color);
 }
 
+/// A thin light rim around the bar, in the theme.
+Ref<Image> rimAround(const Rect& bar) {
+    const double rim = std::max(1.0, std::round(rimWidth * Engine::SCALE));
+    const Rect outer(0, 0, std::ceil(bar.width + 2 * rim), std::ceil(bar.height + 2 * rim));
+    runtime::text::Canvas canvas(static_cast<int>(outer.width), static_cast<int>(outer.height));
+    const Rect ring = outer.inflated(-rim / 2, -rim / 2);
+    canvas.strokeRoundedRect(ring, std::min(ring.height / 2, rimRadiusShare * bar.height + rim), rim,
+                             {Config::inst->theme_color_lighter, rimAlpha});
+    auto image = make<Image>(make<Texture>(canvas.bitmap()));
+    image->setPosition(bar.x - rim, bar.y - rim);
+    return image;
+}
+
 } // namespace
 
 LoadingView::LoadingView(int wid, int hei, int scene) : bar(themedBar(wid, hei)) {
     addPicture(wid, hei, scene);
-    addChild(bar);
     bar->setPosition(std::trunc((wid - bar->width()) / 2), hei / 2);
+    addChild(rimAround(bar->bounds()));
+    addChild(bar);
     const auto text = add<TextField>(wid, 32 * Engine::SCALE, "Loading... please wait!",
                                      utils::DrawUtils::titleFormat(24 * Engine::SCALE));
     text->setAlign(HAlign::Centre, VAlign::Centre);
