@@ -58,11 +58,10 @@ Ref<Image> makeCoinPlate(int width, int height, bool silver) {
 }
 
 Ref<Image> makeCoinPlateUnder(double counterHeight, bool silver) {
+    // The part of the button's plate that lies right of and below its counter's corner, so that it stays on screen.
     const double unit = counterHeight / CoinPlateFit::counterHeight;
-    auto plate = makeCoinPlate(static_cast<int>(CoinPlateFit::width * unit),
-                               static_cast<int>(CoinPlateFit::height * unit), silver);
-    plate->setPosition(-CoinPlateFit::counterAt.x * unit, -CoinPlateFit::counterAt.y * unit);
-    return plate;
+    return makeCoinPlate(static_cast<int>((CoinPlateFit::width - CoinPlateFit::counterAt.x) * unit),
+                         static_cast<int>((CoinPlateFit::height - CoinPlateFit::counterAt.y) * unit), silver);
 }
 
 } // namespace game::ui

@@ -17,8 +17,7 @@ struct CoinPlateFit {
     static constexpr Point counterAt{5, 1};
 };
 
-/// A plate in the coin button's proportions for a counter of that height, placed so that a counter at (0, 0) of the
-/// same parent stands on it as the button's counter does.
+/// A plate in the coin button's proportions for a counter of that height, for a counter at its top left corner.
 Ref<Image> makeCoinPlateUnder(double counterHeight, bool silver);
 
 } // namespace game::ui
