@@ -12,9 +12,11 @@ namespace {
 
 /// The rim as a share of the plate's height.
 constexpr double rimShare = 0.07;
-/// From the top of the plate to its bottom: a warm dark that lets the gold figures read.
-constexpr Color fillTop = 0x3E2C12;
-constexpr Color fillBottom = 0x110B04;
+/// From the top of the plate to its bottom: a warm dark under gold figures, a cool one under silver.
+constexpr Color goldFillTop = 0x3E2C12;
+constexpr Color goldFillBottom = 0x110B04;
+constexpr Color silverFillTop = 0x2F3236;
+constexpr Color silverFillBottom = 0x0D0E10;
 constexpr double fillAlpha = 0.94;
 /// The darker side of each rim, below its light line.
 constexpr Color goldDeep = 0xA47900;
@@ -42,7 +44,7 @@ Ref<Image> makeCoinPlate(int width, int height, bool silver) {
     const double rim = std::max(1.0, std::round(rimShare * height));
 
     Canvas canvas(width, height);
-    fillBar(canvas, whole, fillTop, fillBottom, fillAlpha);
+    fillBar(canvas, whole, silver ? silverFillTop : goldFillTop, silver ? silverFillBottom : goldFillBottom, fillAlpha);
     const Rect ring = whole.inflated(-rim / 2, -rim / 2);
     canvas.strokeRoundedRect(ring, ring.height / 2, rim, {silver ? silverDeep : goldDeep});
     // A lighter line along the rim's upper side gives it an edge that catches the light.
