@@ -121,11 +121,6 @@ void Root::updateTokensButtons() {
     Stage::current().dispatchEventWith(COIN_UPDATE, true);
 }
 
-void Root::awardCoins(int amount) {
-    wallet_.award(amount);
-    dispatchEventWith(COINS_AWARDED, true, amount);
-}
-
 void Root::createBG(bool dimm, double menuYpos, double menuHeight, double margin, double transparency) {
     backdrop_->draw(dimm ? transparency : 0);
     if (menuYpos > 0)

@@ -53,8 +53,6 @@ public:
     static constexpr const char* DIFFICULTY_EASY = "easy";
     static constexpr const char* DIFFICULTY_NORMAL = "normal";
     static constexpr const char* DIFFICULTY_HARD = "hard";
-    /// The bubbling event of `awardCoins`; its data is the amount.
-    static constexpr const char* COINS_AWARDED = "COINS_AWARDED";
     /// Raised on the stage by every write of the balance.
     static constexpr const char* COIN_UPDATE = "coinupdate";
     /// Raised on the hub after the music or the sound has been switched.
@@ -137,7 +135,6 @@ public:
     static int numTokens() { return inst->wallet_.balance(); }
     static void setNumTokens(int coins) { inst->wallet_.setBalance(coins); }
     void updateTokensButtons();
-    void awardCoins(int amount);
 
     /// The background behind the screens, under a black veil of opacity `transparency` if `dimm` is set.
     void createBG(bool dimm = false, double menuYpos = -1, double menuHeight = -1, double margin = -1,

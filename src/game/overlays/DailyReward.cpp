@@ -30,7 +30,9 @@ constexpr double zoomEnd = 0.9;
 } // namespace
 
 DailyReward::DailyReward(bool a_fromMainMenu, Callback<> a_onClosed)
-    : Dialog(std::move(a_onClosed)), fromMainMenu(a_fromMainMenu), spinsLeft_(storage->numSpins) {
+    : Dialog(std::move(a_onClosed)), fromMainMenu(a_fromMainMenu),
+      // During the day's lock the stored count is tomorrow's spin, whoever opens the wheel.
+      spinsLeft_(storage->isLotteryAvailable() ? storage->numSpins : 0) {
     setup(static_cast<int>(hei * 0.06), true);
     addCloseButton({this, &DailyReward::close});
     keepBackKey();

@@ -150,11 +150,8 @@ void GameOverOverlay::showAds() {
     if (useCoins && isRewardedVideoAvailable && !config->ad_useAdVideoButtons) {
         log("Show Reward video");
         tripleScoreAd();
-    } else if (utils::AdController::show(utils::AdController::AD_AFTER_LEVEL) && useCoins && !adCoins_.active()) {
-        const auto countUp = [this](Event& event) {
-            totalCoinsCounter->showCoinsRewardAnim(static_cast<int>(event.number()));
-        };
-        adCoins_ = rootInst->on(Root::COINS_AWARDED, {this, countUp});
+    } else {
+        utils::AdController::show(utils::AdController::AD_AFTER_LEVEL);
     }
 }
 
@@ -188,7 +185,6 @@ void GameOverOverlay::mainMenu() {
 }
 
 void GameOverOverlay::cleanUp() {
-    adCoins_.cancel();
     hideCrossPromoAd();
     ResultOverlay::cleanUp();
 }

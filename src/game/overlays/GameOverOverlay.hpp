@@ -51,7 +51,6 @@ private:
     bool isBonusLevel = false;
     bool isHighScore = false;
     int highScore = 0;
-    Handle adCoins_;
 };
 
 } // namespace game::overlays

@@ -35,17 +35,6 @@ void MenuScreen::showCoinsInfo() {
     add<overlays::CoinsStatus>();
 }
 
-void MenuScreen::showCoinsRewardAnimation() {
-    if (!coins_btn)
-        return;
-    log("Menu scren showCoinsRewardAnimation ");
-    const int balance = Root::numTokens();
-    rootInst->wallet().award(config->videoAwardCost);
-    // The award has made the button jump to the new balance, from which it must not count on.
-    coins_btn->coinCounter()->setAmount(balance);
-    coins_btn->showCoinsRewardAnim(config->videoAwardCost);
-}
-
 void MenuScreen::offset3DTranformClip() {
     if (!buttonLevel)
         return;

@@ -20,9 +20,6 @@ public:
     explicit MenuScreen(int menuBtnCount = -1, double menuHeighRatio = -1);
     ~MenuScreen() override;
 
-    /// Pays the reward of a video and counts it up on the coin button, if there is one.
-    void showCoinsRewardAnimation();
-
 protected:
     void offset3DTranformClip() override;
     /// Covers the screen with the partner's start screen, which leads on to the hub's current level.

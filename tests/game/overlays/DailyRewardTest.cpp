@@ -82,6 +82,20 @@ TEST_F(DailyWheel, ClosingTheGameInMidSpinKeepsThePrizeAndTheWait) {
     EXPECT_TRUE(storage().isLotteryAvailable());
 }
 
+TEST_F(DailyWheel, OpenedAgainDuringTheLockItOffersNoSpin) {
+    game().page("slots");
+    game().wait(1);
+    spinTo(twoHundredCoins);
+    game().wait(wholeShow);
+    game().page("slots");
+    game().wait(1);
+    EXPECT_TRUE(game().shows({.text = "No more Spins left", .within = "DailyReward"}));
+    spinTo(twoHundredCoins);
+    game().wait(wholeShow);
+    EXPECT_EQ(Root::numTokens(), 201);
+    EXPECT_TRUE(game().shows({.className = "LotteryUnavailable"}));
+}
+
 TEST_F(DailyWheel, AWinBringsAnOfferWithinReachThoughTheWheelIsClosedEarly) {
     Root::inst->currentScreen->add<TokensGenericUnlock>(TokensGenericUnlock::UNLOCK_AVATAR, Purchase{});
     game().tapOn({.text = "Daily Reward", .within = "TokensGenericUnlock"});
