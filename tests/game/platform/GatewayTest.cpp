@@ -66,6 +66,9 @@ TEST_F(GatewayTest, AFailingNetworkGrantsNothingAndOneThatRecoversIsLoadedAgainA
     EXPECT_TRUE(logged("Error showing interstitial ad: "));
 
     startWith("adsorb");
+    showVideo();
+    game().wait(1);
+    EXPECT_THAT(outcomes, testing::ElementsAre(false)) << "a video that cannot play is told as one closed too soon";
     runtime::core::Settings::current().set("adNetwork.adsorb", "available");
     game().wait(55);
     EXPECT_FALSE(gateway().helperAdReady());

@@ -134,11 +134,14 @@ void AdsorbConnector::onVideoReport(Video& video, const std::string& report) {
         video.reload.cancel();
     } else if (report == "unavailable" || report == "failed") {
         video.available = false;
+        // A video that was asked for and cannot play ends as one closed too soon, so that its caller can offer it
+        // again.
+        std::exchange(video.onClosed, {})(false);
         loadWithDelay(video);
     } else if (report == "granted") {
         video.granted = true;
     } else if (report == "dismissed") {
-        video.onClosed(std::exchange(video.granted, false));
+        std::exchange(video.onClosed, {})(std::exchange(video.granted, false));
         video.available = false;
         video.reload.cancel();
         load(video);
