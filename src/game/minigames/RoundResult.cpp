@@ -34,9 +34,14 @@ void RoundResult::createBG(bool transparent) {
 void RoundResult::addHeading(bool isHighscore, int bestScore) {
     moveBelow(DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, "Round complete!", headingTextSize),
               2 * vMargin);
+    scoreLines_ = DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, "\n", 30 * scaleFactor);
+    showScore(isHighscore, bestScore);
+    moveBelow(scoreLines_, vMargin);
+}
+
+void RoundResult::showScore(bool isHighscore, int bestScore) {
     const std::string best = isHighscore ? "New Highscore!" : "Your Best Score: " + std::to_string(bestScore);
-    const std::string lines = "Score: " + std::to_string(score) + "\n" + best;
-    moveBelow(DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, lines, 30 * scaleFactor), vMargin);
+    scoreLines_->setText("Score: " + std::to_string(score) + "\n" + best);
 }
 
 void RoundResult::addCoins(int earned) {

@@ -22,6 +22,8 @@ protected:
     // The steps of `createContent`, from the top.
 
     void addHeading(bool isHighscore, int bestScore);
+    /// Shows the score again, as points that come late have raised it.
+    void showScore(bool isHighscore, int bestScore);
     /// With coins on, shows and credits them and offers the video.
     void addCoins(int earned);
     void addButton(const std::string& label, const std::string& action);
@@ -34,6 +36,7 @@ private:
     void choose(const std::string& action);
 
     OnSelected onSelected;
+    Ref<TextField> scoreLines_;
     int buttonHeight_ = scaled(64);
 };
 

@@ -35,14 +35,29 @@ bool ResultOverlay::offersVideoButton() const {
 }
 
 Ref<ui::MenuButton> ResultOverlay::createVideoButton(int width, int height, const std::string& caption) {
-    const std::string label = fmt::format("{}<font color='{}'>{}</font>", caption, useSilver ? "#dedede" : "#fedf39",
-                                          videoFactor * tokensEarned);
+    videoCaption_ = caption;
     // The button is disabled while its video runs and after it has paid, so it pays once and can be tried again.
-    tripleScoreButton = make<ui::MenuButton>(width, height, label, videoLabelSize * scaleFactor,
+    tripleScoreButton = make<ui::MenuButton>(width, height, videoLabel(), videoLabelSize * scaleFactor,
                                              Callback<const std::string&>{this, &ResultOverlay::tripleScoreAd}, true);
     tripleScoreButton->setName("3xBonus");
     tripleScoreButton->setEnabled(isRewardedVideoAvailable);
     return tripleScoreButton;
+}
+
+std::string ResultOverlay::videoLabel() const {
+    return fmt::format("{}<font color='{}'>{}</font>", videoCaption_, useSilver ? "#dedede" : "#fedf39",
+                       videoFactor * tokensEarned);
+}
+
+void ResultOverlay::addEarnedCoins(int coins) {
+    if (!wonCoinsCounter)
+        return;
+    tokensEarned += coins;
+    rootInst->wallet().award(coins);
+    wonCoinsCounter->setAmount(tokensEarned);
+    totalCoinsCounter->showCoinsRewardAnim(coins);
+    if (tripleScoreButton)
+        tripleScoreButton->setLabel(videoLabel());
 }
 
 void ResultOverlay::tripleScoreAd() {

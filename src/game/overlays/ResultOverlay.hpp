@@ -28,6 +28,8 @@ protected:
     Ref<ui::MenuButton> createVideoButton(int width, int height, const std::string& caption);
     /// Plays the video. The bonus is paid even if the page has gone when it ends.
     void tripleScoreAd();
+    /// Pays coins that come after the page has opened, and counts them in with those earned, the video's offer too.
+    void addEarnedCoins(int coins);
 
     bool isRewardedVideoAvailable;
     int tokensEarned = 0;
@@ -36,7 +38,10 @@ protected:
     Ref<ui::MenuButton> tripleScoreButton;
 
 private:
+    std::string videoLabel() const;
     void onSuccessAdClosed(bool awardGranted);
+
+    std::string videoCaption_;
 };
 
 } // namespace game::overlays

@@ -1,6 +1,7 @@
 #include "game/minigames/match3/Match3Game.hpp"
 #include "game/minigames/match3/Match3PlayField.hpp"
 #include "game/minigames/match3/Match3PlayFieldPiece.hpp"
+#include "game/ui/CoinCounter.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Lifecycle.hpp"
 #include "tests/game/minigames/Match3Grid.hpp"
@@ -136,6 +137,31 @@ TEST_F(Match3, CoinPiecesAreTheCoinsEarnedAndAVideoAddsThreeTimesAsMany) {
     EXPECT_EQ(Root::numTokens(), 100 + 4 * tally.coins);
     press("Back to menu");
     EXPECT_EQ(game().screen(), "MiniGames");
+}
+
+TEST_F(Match3, CoinsThatLandAfterTheRoundIsOverArePaidAndShown) {
+    options.seed = 1;
+    constexpr double fastFrom = 58.3;
+    start();
+    Root::setNumTokens(100);
+    open("match3");
+    awaitBoard();
+    // Moves in quick succession at the end leave coins in the air when the pop-up opens.
+    for (double played = 3; played < 62; played += played < fastFrom ? 1.3 : 0.3) {
+        makeAMove();
+        game().wait(played < fastFrom ? 1.3 : 0.3);
+    }
+    ASSERT_TRUE(awaitResult());
+    const int atOpen = screen->score;
+    game().wait(5);
+    const int earned = screen->score;
+    ASSERT_GT(earned, atOpen) << "no coin came late";
+    EXPECT_EQ(game().store()["numTokens"], 100 + earned);
+    const auto counters = game().findAll({.className = "CoinCounter", .within = "RoundOverPopUp"});
+    ASSERT_EQ(counters.size(), 2);
+    EXPECT_EQ(static_cast<ui::CoinCounter*>(counters[0].node)->amount(), earned);
+    EXPECT_EQ(static_cast<ui::CoinCounter*>(counters[1].node)->amount(), 100 + earned);
+    EXPECT_TRUE(showsText(fmt::format("Score: {}\nNew Highscore!", earned)));
 }
 
 TEST_F(Match3, WithCoinsOffRunsScoreAndPlayingAgainStartsAfresh) {

@@ -101,6 +101,8 @@ void Match3Game::advanceTime(double a_time) {
 
 void Match3Game::addPoints(int a_amount) {
     score += a_amount;
+    if (popUp_)
+        popUp_->addPoints(a_amount);
     if (useCoins)
         return _coins->receiveCoin(a_amount);
     _score->setText(std::to_string(score));

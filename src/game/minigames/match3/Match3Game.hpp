@@ -11,6 +11,7 @@ class ShadowTextField;
 namespace game::minigames::match3 {
 
 class Match3PlayField;
+class RoundOverPopUp;
 
 /// One round of match-three. With coins on only the coin pieces count, a point each; otherwise every run scores.
 class Match3Game : public MiniGameScreen, public Animatable {
@@ -50,7 +51,7 @@ private:
     Ref<ui::CoinCounter> _coins;
     Ref<ui::ShadowTextField> _score;
     Ref<Sprite> _scoreContainer;
-    Weak<Node> popUp_;
+    Weak<RoundOverPopUp> popUp_;
 };
 
 } // namespace game::minigames::match3

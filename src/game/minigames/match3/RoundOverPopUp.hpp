@@ -15,14 +15,26 @@ public:
         open(utils::AdController::AD_AFTER_MATCH3);
     }
 
+    /// The board goes on settling after the pop-up has opened: what it scores then counts as well.
+    void addPoints(int points) {
+        score += points;
+        storage->isMatch3Highscore(score);
+        showScore(score > bestBefore_, bestBefore_);
+        addEarnedCoins(points);
+    }
+
 protected:
     void createContent() override {
         const bool isHighscore = storage->isMatch3Highscore(score);
-        addHeading(isHighscore, storage->oldBestMatch3Score);
+        bestBefore_ = storage->oldBestMatch3Score;
+        addHeading(isHighscore, bestBefore_);
         addCoins(score);
         addButton("Play Again", playAgain);
         addButton("Back to menu", menu);
     }
+
+private:
+    int bestBefore_ = 0;
 };
 
 } // namespace game::minigames::match3
