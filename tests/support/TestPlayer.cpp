@@ -115,12 +115,11 @@ int TestPlayer::find(int count) {
 }
 
 void TestPlayer::miss(int times) {
-    const double zoom = game_.find({.className = "Scene"}).value().node->scale();
+    // On the screen, hit boxes have the same smallest side at every zoom.
+    const double minHitSize = game::screens::play::minHitSize(game::Engine::inst->screenDPI, 1);
     std::vector<Rect> boxes;
     for (const std::string& name : asked())
-        boxes.push_back(
-            game::screens::play::hitBox(boundsOfItem(name), static_cast<int>(75 * game::Engine::SCALE * zoom) + 2)
-                .inflated(2, 2));
+        boxes.push_back(game::screens::play::hitBox(boundsOfItem(name), minHitSize + 2).inflated(2, 2));
 
     const Rect aboveThePanel{0, 0, game_.width(), game_.find({.className = "GamePanel"}).value().bounds.y};
     const Rect picture = game_.find({.name = "gameBG"}).value().bounds.intersection(aboveThePanel);

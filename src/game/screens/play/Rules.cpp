@@ -1,6 +1,7 @@
 #include "game/screens/play/Rules.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game::screens::play {
 namespace {
@@ -10,6 +11,8 @@ constexpr double hardFactor = 1.5;
 constexpr int levelSeconds = 240;
 constexpr int bonusLevelSeconds = 60;
 constexpr int pointsPerCoin = 100;
+/// 30 pixels of the 160 dpi desktop, on which the scene is fitted at 0.4, make 75 of the scene's.
+constexpr double minHitInches = 30.0 / 160;
 
 /// Against the clock, the score counts in finds. Nine are asked, so the rest must come from the bonus round.
 constexpr int findsForTwoStars = 10;
@@ -64,8 +67,45 @@ bool WrongTaps::add() {
     return wrongGuessNu == 0;
 }
 
-runtime::core::Rect hitBox(const runtime::core::Rect& picture, int minHitSize) {
+runtime::core::Rect hitBox(const runtime::core::Rect& picture, double minHitSize) {
     return picture.inflated(std::max(minHitSize - picture.width, 0.0), std::max(minHitSize - picture.height, 0.0));
+}
+
+double minHitSize(double dpi, double sceneScale) {
+    return minHitInches * dpi / sceneScale;
+}
+
+std::optional<std::size_t> tapTarget(const std::vector<TapTarget>& targets, runtime::core::Point tap,
+                                     double minHitSize) {
+    using runtime::core::Rect;
+    const auto distanceTo = [tap](const Rect& box) {
+        return std::hypot(std::max({box.x - tap.x, 0.0, tap.x - box.right()}),
+                          std::max({box.y - tap.y, 0.0, tap.y - box.bottom()}));
+    };
+    std::optional<std::size_t> found;
+    double nearest = 0;
+    const auto consider = [&](std::size_t index, double distance) {
+        if (!found || distance < nearest) {
+            found = index;
+            nearest = distance;
+        }
+    };
+
+    bool onPicture = false;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        const TapTarget& target = targets[index];
+        if (!target.picture.contains(tap))
+            continue;
+        onPicture = true;
+        if (target.wanted)
+            consider(index, (target.picture.centre() - tap).length());
+    }
+    if (onPicture)
+        return found;
+    for (std::size_t index = 0; index < targets.size(); ++index)
+        if (targets[index].wanted && hitBox(targets[index].picture, minHitSize).contains(tap))
+            consider(index, distanceTo(targets[index].picture));
+    return found;
 }
 
 int coinsFor(int score) {

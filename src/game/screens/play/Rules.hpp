@@ -2,8 +2,10 @@
 
 #include "runtime/core/Geometry.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The rules of a level that need no display.
 namespace game::screens::play {
@@ -48,7 +50,24 @@ struct WrongTaps {
 };
 
 /// Where a tap finds an item. A side that is too short grows at both ends by what it lacks.
-runtime::core::Rect hitBox(const runtime::core::Rect& picture, int minHitSize);
+runtime::core::Rect hitBox(const runtime::core::Rect& picture, double minHitSize);
+
+/// The side below which a hit box grows, in the scene's pixels, for a scene drawn at `sceneScale` screen pixels to
+/// each of its own on a screen of `dpi`. It is the same length on every screen and at every zoom.
+double minHitSize(double dpi, double sceneScale);
+
+/// An item that a tap may find, by the bounds of its picture.
+struct TapTarget {
+    runtime::core::Rect picture;
+    /// It is asked for.
+    bool wanted = false;
+};
+
+/// Which of the targets a tap finds, if any. A tap on pictures finds the wanted one whose centre is nearest, and where
+/// none of them is wanted, nothing. A tap that hits no picture finds the wanted item nearest to it whose hit box holds
+/// it, so that a small item is easy to hit without taking the taps of its neighbours.
+std::optional<std::size_t> tapTarget(const std::vector<TapTarget>& targets, runtime::core::Point tap,
+                                     double minHitSize);
 
 /// A coin for every hundred points, rounded.
 int coinsFor(int score);

@@ -18,6 +18,10 @@ constexpr int burstCoins = 10;
 /// The width of a picture on which the coins of a burst have their own size.
 constexpr double burstDesignWidth = 640;
 
+bool couldBeAsked(const ui::SceneItem& item) {
+    return item.itemType == ui::SceneItem::ITEM_TYPE_NORMAL || item.itemType == ui::SceneItem::ITEM_TYPE_ALWAYS;
+}
+
 } // namespace
 
 Scene::Scene(int number, Texture* background)
@@ -54,13 +58,19 @@ void Scene::addEffects(int itemSize, int penalty) {
 }
 
 ui::SceneItem* Scene::identifyClickedObjViaBounds(Point location, const ItemTest& wanted) const {
-    const int minHitSize = static_cast<int>(75 * Engine::SCALE);
     const Point exact = globalToLocal(location);
     const Point tap{std::trunc(exact.x), std::trunc(exact.y)};
+    // Only the items that can be asked for hold on to their taps: shadows and the foreground let them through.
+    std::vector<ui::SceneItem*> items;
+    std::vector<TapTarget> targets;
     for (ui::SceneItem* item : sceneItems_arr)
-        if (item->isOn && item->inScene() && hitBox(item->gfx->bounds(), minHitSize).contains(tap) && wanted(item))
-            return item;
-    return nullptr;
+        if (item->isOn && item->inScene() && couldBeAsked(*item)) {
+            items.push_back(item);
+            targets.push_back({item->gfx->bounds(), wanted(item)});
+        }
+    const double sceneScale = localToGlobal({1, 0}).x - localToGlobal({0, 0}).x;
+    const auto found = tapTarget(targets, tap, minHitSize(Engine::inst->screenDPI, sceneScale));
+    return found ? items[*found] : nullptr;
 }
 
 void Scene::showFind(const ui::SceneItem* item, int points) {

@@ -70,6 +70,16 @@ TEST_F(PlayScreen, TheSceneZoomsAndPansWithinItsLimitsAndTapsStillFind) {
     EXPECT_EQ(player().score(), 100);
 }
 
+TEST_F(PlayScreen, OnALargeScreenATapOnAPictureLeavesTheSmallItemBesideIt) {
+    useDevice("ipad");
+    play("easy");
+    using testing::Contains;
+    ASSERT_THAT(player().asked(), Contains("Key"));
+    game().tap(game().find({.name = "Horn", .within = "Scene"})->bounds.centre());
+    EXPECT_THAT(player().asked(), Contains("Key"));
+    EXPECT_THAT(player().asked(), testing::Not(Contains("Horn")));
+}
+
 TEST_F(PlayScreen, AHintReturnsToTheFitAndTheLastOneLeadsToTheShop) {
     store("hintsLeft", 2);
     play("normal");

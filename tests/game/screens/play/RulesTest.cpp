@@ -31,6 +31,43 @@ TEST(PlayRules, CoinsAreRoundedAndSmallItemsGrowByWhatTheyLack) {
     EXPECT_EQ(hitBox({100, 100, 20, 80}, 75), (Rect{45, 100, 130, 80}));
 }
 
+TEST(PlayRules, ATapFindsThePictureItHitsAndBetweenPicturesTheNearestSmallItem) {
+    // Items of the first scene, in its own pixels.
+    const Rect key{573, 847, 96, 44}, horn{724, 983, 102, 92}, snake{370, 1078, 85, 83}, worm{440, 1191, 86, 59},
+        strawberry{892, 855, 44, 17};
+    constexpr std::optional<std::size_t> none;
+    const struct {
+        const char* what;
+        std::vector<TapTarget> targets;
+        Point tap;
+        double dpi, sceneScale;
+        std::optional<std::size_t> found;
+    } cases[] = {
+        {"the horn on an iPad", {{key, true}, {horn, false}}, horn.centre(), 264, 1690.0 / 1648, none},
+        {"the horn, asked, on an iPad", {{key, true}, {horn, true}}, horn.centre(), 264, 1690.0 / 1648, 1},
+        {"the worm on a phone", {{snake, true}, {worm, false}}, worm.centre(), 420, 0.9, none},
+        {"the worm on a tablet", {{snake, true}, {worm, false}}, worm.centre(), 224, 1584.0 / 1648, none},
+        {"beside the strawberry", {{key, true}, {strawberry, true}}, {strawberry.right() + 10, 860}, 160, 0.4, 1},
+        {"beside the strawberry, which is found",
+         {{strawberry, false}},
+         {strawberry.right() + 10, 860},
+         160,
+         0.4,
+         none},
+        {"between two small boxes", {{{0, 0, 10, 10}, true}, {{40, 0, 10, 10}, true}}, {32, 5}, 160, 0.4, 1},
+        {"on two pictures", {{{0, 0, 100, 100}, true}, {{60, 0, 100, 100}, true}}, {90, 50}, 160, 0.4, 1},
+        {"on nothing", {{key, true}}, {20, 20}, 160, 0.4, none},
+    };
+    for (const auto& [what, targets, tap, dpi, sceneScale, found] : cases)
+        EXPECT_EQ(tapTarget(targets, tap, minHitSize(dpi, sceneScale)), found) << what;
+}
+
+TEST(PlayRules, HitBoxesKeepTheirSizeOnTheScreen) {
+    EXPECT_DOUBLE_EQ(minHitSize(160, 0.4), 75);
+    EXPECT_DOUBLE_EQ(minHitSize(264, 2) * 2, minHitSize(264, 1690.0 / 1648) * 1690.0 / 1648);
+    EXPECT_DOUBLE_EQ(minHitSize(420, 0.9) * 0.9 / 420, minHitSize(160, 0.4) * 0.4 / 160);
+}
+
 TEST(PanelLayout, SharesOutTheRoomBelowTheScene) {
     const ui::panel::PanelLayout layout({0, 659, 480, 141}, 9, true);
     EXPECT_THAT(
