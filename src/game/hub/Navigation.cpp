@@ -152,6 +152,7 @@ void Navigation::navigateBack() {
     case Page::Gallery:
     case Page::Gallery3D:
     case Page::Credits:
+    case Page::OverlayScreen:
     case Page::TorvHome:
     case Page::Map:
         return showScene(Page::MainMenu);

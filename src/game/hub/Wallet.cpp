@@ -22,11 +22,15 @@ void Wallet::setBalance(int coins) {
 bool Wallet::buy(int price, const Writes& deliver) {
     if (balance_ < price)
         return false;
+    if (previewing)
+        return true;
     award(-std::max(price, 0), deliver);
     return true;
 }
 
 void Wallet::award(int coins, const Writes& alongside) {
+    if (previewing)
+        return;
     const runtime::storage::Transaction exchange;
     // The goods come first: should they throw, nothing has been charged.
     if (alongside)

@@ -24,6 +24,10 @@ public:
 
     Wallet(int balance, runtime::core::Callback<> onChanged);
 
+    /// While set, nothing changes hands and nothing is stored, so that a preview can show an exchange without making
+    /// it.
+    bool previewing = false;
+
     int balance() const { return balance_; }
     void setBalance(int coins);
 

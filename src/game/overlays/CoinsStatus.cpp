@@ -1,5 +1,6 @@
 #include "game/overlays/CoinsStatus.hpp"
 
+#include "game/Root.hpp"
 #include "game/overlays/CoinRow.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "game/utils/LocalStorage.hpp"
@@ -10,7 +11,8 @@ CoinsStatus::CoinsStatus(bool /*moveDown*/, Callback<> a_onClosed) : Dialog(std:
     setup(static_cast<int>(hei * 0.3), true);
     enterGameScreen("CoinStatus");
     addCloseButton({this, &CoinsStatus::playTransitionOut});
-    if (!storage->coinsHintSeen)
+    // A preview of the page is no sight of it.
+    if (!storage->coinsHintSeen && !rootInst->wallet().previewing)
         storage->turnOffCoinsHint();
     animateIn();
 }

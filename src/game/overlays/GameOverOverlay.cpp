@@ -27,10 +27,9 @@ constexpr double countUpDelay = 0.25;
 
 } // namespace
 
-GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, int a_score, bool a_won,
-                                 int a_currentLevel)
-    : callback(std::move(a_callback)), onMainMenu(std::move(a_onMainMenu)), score(a_score), won(a_won),
-      currentLevel(a_currentLevel), trainingMode(Root::TRAINING_MODE) {
+GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, const LevelResult& result)
+    : callback(std::move(a_callback)), onMainMenu(std::move(a_onMainMenu)), result_(result), score(result.score),
+      won(result.won), currentLevel(result.level), trainingMode(Root::TRAINING_MODE) {
     // The screens of the partner edition go above this one; when they leave, the key must not leave the level.
     keepBackKey();
     setup(static_cast<int>(hei * 0.09));
@@ -41,7 +40,7 @@ GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainM
 }
 
 void GameOverOverlay::createContent() {
-    updateRecords();
+    readRecord();
     log(fmt::format("GAME OVER SCREEN | {}  useCoins:{} config.lock_levels:{}", isRewardedVideoAvailable, useCoins,
                     config->lock_levels));
 
@@ -55,26 +54,14 @@ void GameOverOverlay::createContent() {
         addCoins();
     addButtons();
 
-    creditCoins();
+    countUpCoins();
     if (!useTorvale)
         showAds();
 }
 
-void GameOverOverlay::updateRecords() {
+void GameOverOverlay::readRecord() {
     level_vo = levelsMapMode ? screens::play::recordOf(currentLevel) : nullptr;
-    if (!level_vo) {
-        isHighScore = storage->isHighscore(currentLevel, score);
-        highScore = storage->oldBestScore;
-        return;
-    }
-    isBonusLevel = level_vo->playmode == Root::GAME_MODE_BONUS;
-    if (isBonusLevel)
-        return;
-    isHighScore = level_vo->highScore < score;
-    level_vo->score = score;
-    level_vo->highScore = highScore = std::max(level_vo->highScore, score);
-    level_vo->highStars = std::max(level_vo->highStars, level_vo->stars);
-    rootInst->saveMapLevels();
+    isBonusLevel = level_vo && level_vo->playmode == Root::GAME_MODE_BONUS;
 }
 
 void GameOverOverlay::addTitle() {
@@ -90,7 +77,8 @@ void GameOverOverlay::addStars() {
 }
 
 void GameOverOverlay::addScoreLine() {
-    const std::string best = isHighScore ? " - New Highscore!" : " / Best Score: " + std::to_string(highScore);
+    const std::string best =
+        result_.isHighScore ? " - New Highscore!" : " / Best Score: " + std::to_string(result_.highScore);
     const auto line = DrawUtils::createTitleLabel(contentLevel, 0, nextY, wid, "Score: " + std::to_string(score) + best,
                                                   30 * scaleFactor);
     moveBelow(line, vMargin);
@@ -99,7 +87,7 @@ void GameOverOverlay::addScoreLine() {
 
 void GameOverOverlay::addCoins() {
     const int first = contentLevel->numChildren();
-    addCoinRows(screens::play::coinsFor(score), 0);
+    addCoinRows(result_.coinsEarned, 0, result_.balanceBefore);
     nextY += vMargin;
     for (int index = first; index < contentLevel->numChildren(); ++index)
         slideIn(contentLevel->childAt(index), wid);
@@ -136,10 +124,9 @@ void GameOverOverlay::placeButton(ui::MenuButton* button, int width) {
     nextY += scaled(buttonHeight) + vMargin;
 }
 
-void GameOverOverlay::creditCoins() {
+void GameOverOverlay::countUpCoins() {
     if (!useCoins)
         return;
-    rootInst->wallet().award(tokensEarned);
     startTimeout(countUpDelay, {this, [this] { totalCoinsCounter->showCoinsRewardAnim(tokensEarned); }});
 }
 

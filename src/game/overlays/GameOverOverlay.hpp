@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/overlays/ResultOverlay.hpp"
+#include "game/screens/play/Progress.hpp"
 
 namespace game::vo {
 struct LevelVO;
@@ -8,12 +9,14 @@ struct LevelVO;
 
 namespace game::overlays {
 
-/// The result of a level. It records the best score, credits the coins and leads on; the back key does nothing.
+/// The result of a level, as the end of the level has stored it, and the ways on; the back key does nothing. Only
+/// the video's coins are paid here.
 class GameOverOverlay : public ResultOverlay {
 public:
+    using LevelResult = screens::play::LevelResult;
+
     /// `a_callback` is told whether the level was won, when the player goes on or tries again.
-    GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, int a_score, bool a_won = false,
-                    int a_currentLevel = 0);
+    GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, const LevelResult& result);
 
     /// The ads that follow a level.
     void showAds();
@@ -24,7 +27,7 @@ protected:
     void cleanUp() override;
 
 private:
-    void updateRecords();
+    void readRecord();
     void addTitle();
     void addStars();
     void addScoreLine();
@@ -32,7 +35,7 @@ private:
     void addButtons();
     void addButton(const std::string& label, int width, void (GameOverOverlay::*action)());
     void placeButton(ui::MenuButton* button, int width);
-    void creditCoins();
+    void countUpCoins();
 
     void goOn();
     void nextLevel();
@@ -42,6 +45,7 @@ private:
 
     Callback<bool> callback;
     Callback<> onMainMenu;
+    const LevelResult result_;
     int score;
     bool won;
     int currentLevel;
@@ -49,8 +53,6 @@ private:
     /// Null in free play.
     vo::LevelVO* level_vo = nullptr;
     bool isBonusLevel = false;
-    bool isHighScore = false;
-    int highScore = 0;
 };
 
 } // namespace game::overlays

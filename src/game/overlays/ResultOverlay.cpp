@@ -23,10 +23,14 @@ ResultOverlay::ResultOverlay(double a_panelBGAlpha)
 ResultOverlay::~ResultOverlay() = default;
 
 void ResultOverlay::addCoinRows(int earned, double gap) {
+    addCoinRows(earned, gap, Root::numTokens());
+}
+
+void ResultOverlay::addCoinRows(int earned, double gap, int balance) {
     tokensEarned = earned;
     wonCoinsCounter = addMoneyLabel("Coins Earned:", earned, nextY);
     moveBelow(wonCoinsCounter, gap);
-    totalCoinsCounter = addMoneyLabel("Coins Total:", Root::numTokens(), nextY);
+    totalCoinsCounter = addMoneyLabel("Coins Total:", balance, nextY);
     moveBelow(totalCoinsCounter, gap);
 }
 

@@ -19,8 +19,9 @@ protected:
     static constexpr int videoFactor = 3;
 
     /// Adds the rows "Coins Earned:" and "Coins Total:" at `nextY`, `gap` below each. The total is the balance as it
-    /// stands; the page credits the coins and counts them up.
+    /// stands, or as it stood before the coins were paid; the page counts them up.
     void addCoinRows(int earned, double gap);
+    void addCoinRows(int earned, double gap, int balance);
 
     /// Whether the page has a video button at all.
     bool offersVideoButton() const;

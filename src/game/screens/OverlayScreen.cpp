@@ -20,6 +20,16 @@ namespace {
 
 using namespace overlays;
 
+/// A won level as its result would show it. Nothing of it is stored.
+play::LevelResult previewedResult() {
+    const int score = 1255;
+    return {.level = 1,
+            .score = score,
+            .won = true,
+            .coinsEarned = Root::inst->useCoins ? play::coinsFor(score) : 0,
+            .balanceBefore = Root::numTokens()};
+}
+
 /// Null for an id that names no overlay. `dismiss` is for those that leave it to their caller to remove them.
 Ref<Node> previewOf(const std::string& id, const Callback<>& dismiss) {
     if (id == "gameOverlay")
@@ -27,7 +37,7 @@ Ref<Node> previewOf(const std::string& id, const Callback<>& dismiss) {
     if (id == "bonus")
         return make<BonusModeOverlay>(dismiss);
     if (id == "gameOver")
-        return make<GameOverOverlay>(nullptr, nullptr, 1255, true, 1);
+        return make<GameOverOverlay>(nullptr, nullptr, previewedResult());
     if (id == "gameHelp")
         return make<HelpOverlay>(Rect(0, 792, 640, 168), nullptr, nullptr);
     if (id == "quit")
@@ -54,9 +64,17 @@ Ref<Node> previewOf(const std::string& id, const Callback<>& dismiss) {
 } // namespace
 
 OverlayScreen::OverlayScreen() : MenuScreen(3, 0.58) {
+    rootInst->wallet().previewing = true;
     rootInst->createBG();
     preview_ = previewOf(overlayID, {this, [this] { removeChild(preview_, true); }});
     addChild(preview_);
+    // The result, for one, ignores the back key, which must still lead out of the page.
+    rootInst->onBackButtonPressed = nullptr;
+}
+
+void OverlayScreen::cleanUp() {
+    rootInst->wallet().previewing = false;
+    MenuScreen::cleanUp();
 }
 
 } // namespace game::screens

@@ -303,33 +303,42 @@ TEST_F(Menus, TheCreditsShowTheirTextAndLeadBackToTheMenu) {
     EXPECT_EQ(game().screen(), "MainMenu");
 }
 
-TEST_F(Menus, EveryPreviewOpensAndCloses) {
-    const std::pair<const char*, const char*> previews[]{{"quit", "QuitConfirmationOverlay"},
-                                                         {"slotUnavail", "LotteryUnavailable"},
-                                                         {"coinsInfo", "CoinsStatus"},
-                                                         {"bundleSelect", "BundleSelectOverlay"},
-                                                         {"unlockLev", "TokensLevelUnlock"},
-                                                         {"unlock", "TokensGenericUnlock"},
-                                                         {"story", "StoryOverlay"},
-                                                         {"moreHints", "MoreHintsOverlay"},
-                                                         {"gameOverlay", "InGameMenuOverlay"},
-                                                         {"bonus", "BonusModeOverlay"},
-                                                         {"gameOver", "GameOverOverlay"},
-                                                         {"gameHelp", "HelpOverlay"},
-                                                         {"avatarSelect", "AvatarSelector"}};
+TEST_F(Menus, EveryPreviewChangesNothingThatIsStoredAndTheBackKeyLeavesIt) {
+    const struct {
+        const char* id;
+        const char* overlay;
+        /// A button that pays or charges for real.
+        const char* press;
+    } previews[]{{"quit", "QuitConfirmationOverlay", nullptr},
+                 {"slotUnavail", "LotteryUnavailable", nullptr},
+                 {"coinsInfo", "CoinsStatus", nullptr},
+                 {"bundleSelect", "BundleSelectOverlay", nullptr},
+                 {"unlockLev", "TokensLevelUnlock", "Buy"},
+                 {"unlock", "TokensGenericUnlock", "Buy"},
+                 {"story", "StoryOverlay", nullptr},
+                 {"moreHints", "MoreHintsOverlay", nullptr},
+                 {"gameOverlay", "InGameMenuOverlay", nullptr},
+                 {"bonus", "BonusModeOverlay", nullptr},
+                 {"gameOver", "GameOverOverlay", "Continue"},
+                 {"gameHelp", "HelpOverlay", nullptr},
+                 {"avatarSelect", "AvatarSelector", nullptr}};
     start();
-    for (const auto& [id, overlay] : previews) {
+    Root::setNumTokens(500);
+    const nlohmann::json stored = game().store();
+    for (const auto& [id, overlay, press] : previews) {
         SCOPED_TRACE(id);
         game().page(id);
         ASSERT_TRUE(game().waitFor({.className = overlay}, 1));
         game().wait(2);
+        if (press) {
+            game().tapOn({.text = press, .within = overlay});
+            game().wait(3);
+            EXPECT_EQ(game().screen(), "OverlayScreen");
+        }
+        EXPECT_EQ(game().store(), stored);
         game().back();
         game().wait(3);
-        if (game().shows({.className = overlay})) // it swallows the back key
-            game().tapOn({.className = "MenuButton"});
-        game().wait(3);
-        EXPECT_FALSE(game().shows({.className = overlay}));
-        EXPECT_EQ(game().screen(), "OverlayScreen");
+        EXPECT_EQ(game().screen(), "MainMenu");
     }
 }
 

@@ -5,7 +5,6 @@
 #include "game/overlays/GameOverOverlay.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/screens/Game.hpp"
-#include "game/screens/play/Progress.hpp"
 #include "game/screens/play/TiltPreview.hpp"
 #include "game/torv/GameOverTorv.hpp"
 #include "game/torv/TorvStartupFirst.hpp"
@@ -32,7 +31,7 @@ void Ending::begin(Outcome outcome) {
     // A bonus level cannot be lost.
     won = outcome.won || level_.bonusTrainingMode;
     reportScore();
-    recordOutcome(level_, won, outcome.stars);
+    result_ = storeOutcome(level_, won, outcome.stars, game_.score());
     showBanner(outcome);
     PlatformWrapper::getInstance()->trackEvent("game", level_.bonusTrainingMode ? "bonusRoundGameOver" : "gameOver",
                                                outcome.won);
@@ -43,6 +42,7 @@ void Ending::begin(Outcome outcome) {
 
 void Ending::beginAfterPractice() {
     reportScore();
+    result_ = storeOutcome(level_, true, 0, game_.score());
     startTimeout(Game::MENU_OVERLAY_DELAY, {this, &Ending::loadGameOver});
 }
 
@@ -66,8 +66,7 @@ void Ending::showBanner(const Outcome& outcome) {
 void Ending::loadGameOver() {
     game_.closeOverlays();
     gameOverOverlay = game_.add<overlays::GameOverOverlay>(Callback<bool>{this, &Ending::onGameOver},
-                                                           Callback<>{&game_, &Game::loadMainMenu}, game_.score(), won,
-                                                           level_.currentLevel);
+                                                           Callback<>{&game_, &Game::loadMainMenu}, result_);
     if (!level_.useTorvale)
         return;
     if (Root::inst->torv->loggedIn || level_.trainingMode)

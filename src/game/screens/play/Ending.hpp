@@ -2,6 +2,7 @@
 
 #include "game/Prelude.hpp"
 #include "game/screens/play/Level.hpp"
+#include "game/screens/play/Progress.hpp"
 
 namespace game::overlays {
 class GameOverOverlay;
@@ -44,6 +45,7 @@ private:
     const Level& level_;
     TiltPreview* preview_;
     bool won = true;
+    LevelResult result_;
     Ref<overlays::GameOverOverlay> gameOverOverlay;
 };
 

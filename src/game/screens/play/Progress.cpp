@@ -5,7 +5,10 @@
 #include "game/Root.hpp"
 #include "game/hub/NavigationEvents.hpp"
 #include "game/screens/map/MapArrival.hpp"
+#include "game/utils/LocalStorage.hpp"
 #include "runtime/storage/Transaction.hpp"
+
+#include <algorithm>
 
 namespace game::screens::play {
 namespace {
@@ -43,19 +46,54 @@ void openNextLevel(const Level& level) {
         root->saveLevelsPlayed(next);
 }
 
-void recordOutcome(const Level& level, bool won, int stars) {
-    const runtime::storage::Transaction together;
-    if (vo::LevelVO* record = level.level_vo) {
-        record->played = record->played || won;
-        if (level.bonusTrainingMode) {
-            // It cannot be played again, so a player who left before the result would be stranded on it.
-            record->canPlayAgain = false;
-            advanceOnMap(level);
-        } else {
-            record->stars = stars;
-        }
+namespace {
+
+void recordPlay(const Level& level, bool won, int stars) {
+    vo::LevelVO* record = level.level_vo;
+    if (!record)
+        return;
+    record->played = record->played || won;
+    if (level.bonusTrainingMode)
+        record->canPlayAgain = false;
+    else
+        record->stars = stars;
+    // A player who leaves before the result must find the map moved on all the same.
+    if (won)
+        advanceOnMap(level);
+}
+
+void recordBest(LevelResult& result) {
+    vo::LevelVO* record = Config::inst->levelsMapMode ? recordOf(result.level) : nullptr;
+    if (!record) {
+        utils::LocalStorage& storage = *utils::LocalStorage::getInstance();
+        result.isHighScore = storage.isHighscore(result.level, result.score);
+        result.highScore = storage.oldBestScore;
+        return;
     }
-    Root::inst->saveMapLevels();
+    if (record->playmode == Root::GAME_MODE_BONUS)
+        return;
+    result.isHighScore = record->highScore < result.score;
+    record->score = result.score;
+    record->highScore = result.highScore = std::max(record->highScore, result.score);
+    record->highStars = std::max(record->highStars, record->stars);
+}
+
+} // namespace
+
+LevelResult storeOutcome(const Level& level, bool won, int stars, int score) {
+    Root& root = *Root::inst;
+    LevelResult result{.level = level.currentLevel,
+                       .score = score,
+                       .won = won,
+                       .coinsEarned = Engine::isFreeGame ? coinsFor(score) : 0,
+                       .balanceBefore = Root::numTokens()};
+    root.wallet().award(result.coinsEarned, [&] {
+        if (!level.trainingMode)
+            recordPlay(level, won, stars);
+        recordBest(result);
+        root.saveMapLevels();
+    });
+    return result;
 }
 
 std::string_view advanceAfter(const Level& level, bool won) {

@@ -14,8 +14,22 @@ bool isLocked(int level);
 /// In free play, stores that the level after this one may be played, unless it is locked.
 void openNextLevel(const Level& level);
 
-/// Stores how a level ended.
-void recordOutcome(const Level& level, bool won, int stars);
+/// What the end of a level has stored, for its result to show.
+struct LevelResult {
+    int level = 0;
+    int score = 0;
+    bool won = false;
+    /// The score beats the best. The best shown beside it is the new one then, else the one that stands.
+    bool isHighScore = false;
+    int highScore = 0;
+    /// The coins paid for the level, and the balance before them.
+    int coinsEarned = 0;
+    int balanceBefore = 0;
+};
+
+/// Stores the whole outcome of a level in one write: whether it was played, its stars, its best score, its coins and
+/// the campaign's next level. Practice has no stars and leads nowhere, but its score and coins count.
+LevelResult storeOutcome(const Level& level, bool won, int stars, int score);
 
 /// Moves the player on after a result, and gives the navigation event that leads to the next screen.
 std::string_view advanceAfter(const Level& level, bool won);

@@ -1,5 +1,6 @@
 #include "game/screens/play/TiltPreview.hpp"
 
+#include "game/Root.hpp"
 #include "game/screens/play/Scene.hpp"
 #include "game/ui/Game3DControlPanel.hpp"
 #include "game/utils/Map3DLoader.hpp"
@@ -40,9 +41,12 @@ void TiltPreview::show3DImage(Callback<> onDone) {
         .ease(Ease::QuintOut)
         .onComplete({this, &TiltPreview::addDepth});
 
-    scene_.parent()
-        ->add<ui::Game3DControlPanel>(wrapper.ui_rect, Callback<>{this, &TiltPreview::end3Dpreview})
-        ->setY(wrapper.ui_rect.y);
+    panel_ =
+        scene_.parent()->add<ui::Game3DControlPanel>(wrapper.ui_rect, Callback<>{this, &TiltPreview::end3Dpreview});
+    panel_->setY(wrapper.ui_rect.y);
+    // The level is over and stored, so the back key goes on to the result as "Continue" does.
+    Root::inst->onBackButtonPressed = {this, &TiltPreview::end3Dpreview};
+    showing_ = true;
 }
 
 void TiltPreview::addDepth() {
@@ -51,6 +55,8 @@ void TiltPreview::addDepth() {
 }
 
 void TiltPreview::end3Dpreview() {
+    if (panel_ && panel_->parent())
+        panel_->removeFromParent();
     clean();
     scene_.zoomAndPanWrapper.disable = false;
     backdrop_.setVisible(true);
@@ -58,6 +64,8 @@ void TiltPreview::end3Dpreview() {
 }
 
 void TiltPreview::clean() {
+    if (std::exchange(showing_, false))
+        Root::inst->onBackButtonPressed = nullptr;
     endOwned();
     mapLoader->stop3D();
     mapLoader->clean();

@@ -30,8 +30,10 @@ private:
     int sceneNumber_;
     Node& backdrop_;
     Ref<utils::Map3DLoader> mapLoader;
+    Weak<Node> panel_;
     Callback<> onDone_;
     bool prepared_ = false;
+    bool showing_ = false;
 };
 
 } // namespace game::screens::play

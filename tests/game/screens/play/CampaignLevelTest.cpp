@@ -1,3 +1,4 @@
+#include "runtime/storage/Stores.hpp"
 #include "tests/game/screens/play/PlayTest.hpp"
 
 namespace {
@@ -34,6 +35,37 @@ TEST_F(CampaignLevel, AWinIsRecordedAndMovesThePlayerOnAndAWorseOneKeepsTheBest)
                 testing::ElementsAre(800, 900, 1, 3));
     EXPECT_EQ(Root::inst->playerMapLevel, 1);
     EXPECT_EQ(Root::numTokens(), 17);
+}
+
+TEST_F(CampaignLevel, AWinIsStoredWholeInOneWriteBeforeItsPreviewWhichTheBackKeyEnds) {
+    struct WriteCounter : runtime::core::Owner {
+        int writes = 0;
+    };
+    for (const bool leaveByBack : {true, false}) {
+        SCOPED_TRACE(leaveByBack ? "back" : "quit");
+        start();
+        const int balance = Root::numTokens();
+        enterCampaign(easyLevel);
+        player().begin();
+        player().find();
+        WriteCounter counter;
+        runtime::storage::Stores::current().writing.connect({&counter, [&counter] { ++counter.writes; }});
+        ASSERT_TRUE(game().waitFor({.className = "Game3DControlPanel"}));
+        EXPECT_EQ(counter.writes, 1);
+        EXPECT_EQ(Root::numTokens(), balance + 9);
+        if (leaveByBack) {
+            game().back();
+            EXPECT_TRUE(showsText("Level Complete!"));
+            player().press("Continue");
+            EXPECT_EQ(game().screen(), "Map");
+        }
+
+        start();
+        EXPECT_TRUE(record(easyLevel).played);
+        EXPECT_THAT((std::array{record(easyLevel).highScore, record(easyLevel).stars}), testing::ElementsAre(900, 3));
+        EXPECT_EQ(Root::inst->playerMapLevel, 1);
+        EXPECT_EQ(Root::numTokens(), balance + 9);
+    }
 }
 
 TEST_F(CampaignLevel, ALostOneLeadsBackToTheMapWithoutProgress) {
