@@ -57,8 +57,7 @@ void LevelProgress::saveMapLevels() {
     if (artSets().singleGame) {
         mainStore().saveMapLevels();
     } else {
-        artSets().selectedBundle->mapLevels_arr = mapLevels_arr;
-        artSets().saveBundles();
+        artSets().saveMapLevels(mapLevels_arr);
     }
 }
 

@@ -99,17 +99,24 @@ bool BundlesManager::settleSelection() {
 
 void BundlesManager::setLevelsUnlocked(int count) {
     selectedBundle->levelsUnlocked = count;
-    saveBundles();
+    saveSelectedBundle();
 }
 
 void BundlesManager::setLevelsPlayed(int count) {
     selectedBundle->levelsPlayed = count;
-    saveBundles();
+    saveSelectedBundle();
 }
 
 void BundlesManager::setPlayerMapLevel(int level) {
     selectedBundle->playerMapLevel = level;
-    saveBundles();
+    saveSelectedBundle();
+}
+
+void BundlesManager::saveMapLevels(const std::vector<vo::LevelVO>& records) {
+    if (selectedBundle->mapLevels_arr == records && !storedList_.empty() && store_.text(listKey) == storedList_)
+        return;
+    selectedBundle->mapLevels_arr = records;
+    saveSelectedBundle();
 }
 
 bool BundlesManager::infoPopUpSeen() const {
@@ -130,10 +137,27 @@ void BundlesManager::selectBundle(BundleVO* bundle) {
 }
 
 void BundlesManager::saveBundles() {
-    auto list = nlohmann::json::array();
+    storedBundles_.clear();
     for (const BundleVO& bundle : bundles)
-        list.push_back(bundle.toObject());
-    store_.set(listKey, list);
+        storedBundles_.push_back(runtime::storage::Store::textOf(bundle.toObject()));
+    writeList();
+}
+
+void BundlesManager::saveSelectedBundle() {
+    if (storedBundles_.size() != bundles.size() || store_.text(listKey) != storedList_)
+        return saveBundles();
+    storedBundles_[selectedBundle - bundles.data()] = runtime::storage::Store::textOf(selectedBundle->toObject());
+    writeList();
+}
+
+void BundlesManager::writeList() {
+    storedList_ = "[";
+    for (const std::string& bundle : storedBundles_)
+        storedList_.append(bundle).append(",");
+    if (storedList_.size() > 1)
+        storedList_.pop_back();
+    storedList_ += "]";
+    store_.setText(listKey, storedList_);
 }
 
 } // namespace game::bundles

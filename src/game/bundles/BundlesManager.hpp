@@ -41,6 +41,8 @@ public:
     void setLevelsUnlocked(int count);
     void setLevelsPlayed(int count);
     void setPlayerMapLevel(int level);
+    /// Stores the campaign of the selected set, unless it is stored so already.
+    void saveMapLevels(const std::vector<vo::LevelVO>& records);
 
     /// The chooser has shown its one-time note.
     bool infoPopUpSeen() const;
@@ -65,6 +67,10 @@ private:
     bool rebuildFromFile();
     bool forgetMissingFolders();
     bool settleSelection();
+    /// Writes the selected set anew and the others as they were last written, which saves making their texts. The
+    /// whole list is made again when it has been stored otherwise since.
+    void saveSelectedBundle();
+    void writeList();
 
     // The two steps are in BundleSteps.cpp.
     bool beginStep(const char* phase, vo::BundleVO* bundle, Notice onFinished, Notice resetState);
@@ -86,6 +92,9 @@ private:
     };
 
     runtime::storage::Store store_{"bundles"};
+    /// The list as it was last written: the text of each set, and the whole.
+    std::vector<std::string> storedBundles_;
+    std::string storedList_;
     Step step_;
 };
 

@@ -147,10 +147,16 @@ std::vector<vo::LevelVO> LocalStorage::mapLevels_arr() const {
 }
 
 void LocalStorage::saveMapLevels() {
-    auto list = vo::LevelVO::toList(Root::inst->mapLevels_arr);
+    const std::vector<vo::LevelVO>& records = Root::inst->mapLevels_arr;
+    if (records == storedMapLevels_ && !storedMapLevelsText_.empty() &&
+        store_.text("mapLevels_arr") == storedMapLevelsText_)
+        return;
+    auto list = vo::LevelVO::toList(records);
     for (auto& record : list)
         record["$type"] = levelTypeAlias;
-    store_.set("mapLevels_arr", list);
+    storedMapLevels_ = records;
+    storedMapLevelsText_ = runtime::storage::Store::textOf(list);
+    store_.setText("mapLevels_arr", storedMapLevelsText_);
 }
 
 void LocalStorage::cacheSelectedAvatar(int avatar) {

@@ -43,7 +43,7 @@ public:
     void savePlayerLevel(int level);
     /// The stored campaign; empty when there is none.
     std::vector<vo::LevelVO> mapLevels_arr() const;
-    /// Stores the hub's campaign.
+    /// Stores the hub's campaign, unless it is stored so already.
     void saveMapLevels();
 
     int selectedAvatar = 0;
@@ -141,6 +141,9 @@ private:
     void save(const std::string& key, Field& field, const T& value);
 
     runtime::storage::Store store_{storeName()};
+    /// The campaign as it was last stored, and its text.
+    std::vector<vo::LevelVO> storedMapLevels_;
+    std::string storedMapLevelsText_;
     std::vector<std::string> playModesLocked_;
     std::vector<std::string> difficultyLocked_;
     int hintsLeft_ = unlimitedHints;

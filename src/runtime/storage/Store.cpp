@@ -21,7 +21,22 @@ void Store::set(const std::string& key, const Json& value) {
     if (value.is_null())
         remove(key);
     else
-        Stores::current().change(name_, key, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+        setText(key, textOf(value));
+}
+
+std::string Store::textOf(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const std::string& Store::text(const std::string& key) const {
+    static const std::string none;
+    const Stores::Members& members = Stores::current().members(name_);
+    const auto found = members.find(key);
+    return found == members.end() ? none : found->second;
+}
+
+void Store::setText(const std::string& key, std::string text) {
+    Stores::current().change(name_, key, std::move(text));
 }
 
 void Store::remove(const std::string& key) {

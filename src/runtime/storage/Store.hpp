@@ -21,6 +21,13 @@ public:
     Json get(const std::string& key) const;
     /// Null removes the member.
     void set(const std::string& key, const Json& value);
+
+    /// The text that `set` stores for a value. Texts of values joined by commas in brackets are that of their array.
+    static std::string textOf(const Json& value);
+    /// The member as it is stored, or an empty text. Comparing it costs far less than `get`.
+    const std::string& text(const std::string& key) const;
+    /// Stores a text that `textOf` has made, or that is made of such texts as an array.
+    void setText(const std::string& key, std::string text);
     void remove(const std::string& key);
     void clear();
 

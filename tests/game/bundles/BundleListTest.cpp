@@ -1,4 +1,5 @@
 #include "game/Engine.hpp"
+#include "game/Root.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "tests/support/GameTest.hpp"
 #include "tests/support/OneArtSet.hpp"
@@ -86,6 +87,29 @@ TEST_F(BundleListTest, AStoredShippedIdThatIsNoPlainNameRebuildsTheListAndKeepsI
         EXPECT_EQ(storedList()[0]["id"], "mossvale");
         EXPECT_EQ(storedList()[0]["playerMapLevel"], 17);
     }
+}
+
+TEST_F(BundleListTest, StoringACampaignRewritesOnlyItsSetAndReadsBackWhole) {
+    start();
+    artSets().bundles[3].mapLevels_arr = Root::inst->mapLevels_arr;
+    artSets().saveBundles();
+    const json before = storedList();
+
+    Root::inst->mapLevels_arr[5].stars = 3;
+    Root::inst->saveMapLevels();
+    Root::inst->advancePlayerLevel(1);
+    json all = json::array();
+    for (const vo::BundleVO& set : artSets().bundles)
+        all.push_back(set.toObject());
+    const json after = storedList();
+    EXPECT_EQ(after, all);
+    EXPECT_EQ(after[3], before[3]);
+    EXPECT_EQ(after[0]["mapLevels_arr"][5]["stars"], 3);
+
+    start();
+    EXPECT_EQ(Root::inst->mapLevels_arr[5].stars, 3);
+    EXPECT_EQ(Root::inst->playerMapLevel, 1);
+    EXPECT_EQ(artSets().bundles[3].mapLevels_arr.size(), Root::inst->mapLevels_arr.size());
 }
 
 } // namespace
