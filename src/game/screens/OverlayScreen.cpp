@@ -1,5 +1,6 @@
 #include "game/screens/OverlayScreen.hpp"
 
+#include "game/Config.hpp"
 #include "game/Root.hpp"
 #include "game/overlays/AvatarSelector.hpp"
 #include "game/overlays/BonusModeOverlay.hpp"
@@ -13,6 +14,7 @@
 #include "game/overlays/QuitConfirmationOverlay.hpp"
 #include "game/overlays/StoryOverlay.hpp"
 #include "game/overlays/TokensLevelUnlock.hpp"
+#include "game/vo/LevelVO.hpp"
 
 namespace game::screens {
 
@@ -22,10 +24,15 @@ using namespace overlays;
 
 /// A won level as its result would show it. Nothing of it is stored.
 play::LevelResult previewedResult() {
+    const int level = 1;
     const int score = 1255;
-    return {.level = 1,
+    const vo::LevelVO* record = Config::inst->levelsMapMode ? play::recordOf(level) : nullptr;
+    const int best = record ? record->highScore : 0;
+    return {.level = level,
             .score = score,
             .won = true,
+            .isHighScore = score > best,
+            .highScore = std::max(score, best),
             .coinsEarned = Root::inst->useCoins ? play::coinsFor(score) : 0,
             .balanceBefore = Root::numTokens()};
 }
