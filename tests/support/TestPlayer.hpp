@@ -31,7 +31,7 @@ public:
     void begin();
     /// The names on the tiles that are still to find.
     std::vector<std::string> asked() const;
-    /// Taps an item. Where the hit boxes of two asked items overlap, that may find the other one.
+    /// Taps the middle of an item's picture.
     void tapItem(const std::string& name);
     /// Finds so many items, or as many as are asked without a break. Gives how many.
     int find(int count = everything);

@@ -13,7 +13,6 @@
 #include "game/ui/ThreeStarsRatingGFX.hpp"
 #include "game/utils/AdController.hpp"
 #include "game/utils/DrawUtils.hpp"
-#include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/motion/Timers.hpp"
 
