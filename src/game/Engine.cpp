@@ -2,6 +2,7 @@
 
 #include "game/EngineHost.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "game/native/FullScreen.hpp"
 #include "game/ui/BackgroundImage.hpp"
@@ -103,6 +104,7 @@ void Engine::startUp() {
     detectHost();
     takeArtSet();
     measureScreen();
+    ScreenFit::measure();
     applyViewPort();
     queueAssets();
     listenToApplication();

@@ -19,7 +19,8 @@ TokensButton::TokensButton(Callback<> onSelected) : onSelected_(std::move(onSele
                       static_cast<int>(CoinPlateFit::height * Engine::SCALE), CoinLook::isSilver());
     addChild(frame);
     utils::Garbage::add(frame->texture());
-    listenForTaps(frame, {this, &TokensButton::onTap});
+    setReachable(true);
+    listenForTaps(this, {this, &TokensButton::onTap});
 
     counter_ = add<CoinCounter>(Root::numTokens(), "", CoinLook::isSilver());
     counter_->scaleToHeight(CoinPlateFit::counterHeight * Engine::SCALE);

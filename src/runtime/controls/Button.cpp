@@ -14,6 +14,7 @@ constexpr double slipShare = 0.04;
 
 Button::Button() {
     setTouchGroup(true);
+    setReachable(true);
     input::listenForTouches(this, {this, &Button::onTouch});
     on(display::Event::removedFromStage, {this, &Button::letGo});
 }
@@ -33,7 +34,7 @@ void Button::onTouch(input::TouchEvent& event) {
         return;
 
     const double slip = stage()->stageWidth() * slipShare;
-    const bool pressing = !touch.claimed && stageBounds().inflated(slip, slip).contains(touch.position);
+    const bool pressing = !touch.claimed && touchArea().inflated(slip, slip).contains(touch.position);
     if (!touch.finished())
         return setPressed(pressing);
 

@@ -8,7 +8,8 @@ class TouchEvent;
 
 namespace runtime::controls {
 
-/// Follows one touch, and dispatches a bubbling `Event::triggered` when it ends on or near the button.
+/// Follows one touch, and dispatches a bubbling `Event::triggered` when it ends on or near the button. It is reachable
+/// however small it is drawn.
 class Button : public display::Sprite {
 public:
     bool enabled() const { return enabled_; }

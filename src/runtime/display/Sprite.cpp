@@ -1,5 +1,7 @@
 #include "runtime/display/Sprite.hpp"
 
+#include "runtime/display/Stage.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -112,7 +114,23 @@ Node* Sprite::hitTest(core::Point point) {
         if (Node* hit = child->hitTest(child->parentToLocal(point)))
             return touchGroup_ ? this : hit;
     }
-    return nullptr;
+    return reachable_ && touchArea().contains(localToGlobal(point)) ? this : nullptr;
+}
+
+core::Rect Sprite::touchArea() const {
+    const core::Rect area = stageBounds();
+    const Stage* stage = this->stage();
+    if (!reachable_ || !stage)
+        return area;
+    const double side = stage->smallestTouch();
+    core::Rect grown = area.inflated(std::max(0.0, (side - area.width) / 2), std::max(0.0, (side - area.height) / 2));
+    // At an edge of the stage it grows inwards.
+    const auto within = [](double start, double length, double stageLength) {
+        return length <= stageLength ? std::clamp(start, 0.0, stageLength - length) : start;
+    };
+    grown.x = within(grown.x, grown.width, stage->stageWidth());
+    grown.y = within(grown.y, grown.height, stage->stageHeight());
+    return grown;
 }
 
 void Sprite::dispose() {

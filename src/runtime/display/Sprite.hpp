@@ -50,6 +50,14 @@ public:
     bool touchGroup() const { return touchGroup_; }
     void setTouchGroup(bool touchGroup) { touchGroup_ = touchGroup; }
 
+    /// However small it is drawn, a reachable sprite takes the touches within the stage's smallest touch about its
+    /// centre, as a target of its own.
+    bool reachable() const { return reachable_; }
+    void setReachable(bool reachable) { reachable_ = reachable; }
+    /// Where it takes touches, in stage pixels: its bounds, grown to the smallest touch when it is reachable, and
+    /// inwards at an edge of the stage.
+    core::Rect touchArea() const;
+
     /// Promises that nothing in it draws beyond its bounds, as particles and glows do. While those are off the screen,
     /// drawing then costs nothing for its descendants.
     void setDrawsWithinBounds(bool within) { drawsWithinBounds_ = within; }
@@ -81,6 +89,7 @@ private:
     mutable bool boundsKnown_ = false;
     mutable bool holdsDepth_ = false;
     bool touchGroup_ = false;
+    bool reachable_ = false;
     bool drawsWithinBounds_ = false;
 };
 

@@ -24,6 +24,11 @@ public:
     /// The angle, in radians, under which the camera sees the stage's width.
     double fieldOfView() const { return fieldOfView_; }
     void setFieldOfView(double radians);
+
+    /// The side, in stage pixels, of the smallest square that a finger is sure to hit. Reachable sprites take the
+    /// touches in at least that much room about their centre.
+    double smallestTouch() const { return smallestTouch_; }
+    void setSmallestTouch(double side) { smallestTouch_ = side; }
     /// How far the camera stands in front of the stage's centre.
     double focalLength() const;
     /// The camera in the space of a node, or of the stage. Its z is negative while that node faces it.
@@ -54,6 +59,7 @@ private:
     int stageHeight_;
     Color color_;
     double fieldOfView_ = 1;
+    double smallestTouch_ = 0;
 };
 
 } // namespace runtime::display

@@ -1,0 +1,44 @@
+#include "game/ScreenFit.hpp"
+
+#include "game/Engine.hpp"
+#include "runtime/display/Stage.hpp"
+
+namespace game {
+namespace {
+
+constexpr double millimetresPerInch = 25.4;
+/// Below this height over width a screen counts as wide; the design's 5:3 and a 16:10 tablet do not.
+constexpr double widestDesignAspect = 1.5;
+
+} // namespace
+
+void ScreenFit::measure() {
+    Stage::current().setSmallestTouch(smallestTouch());
+}
+
+double ScreenFit::aspect() {
+    return static_cast<double>(Engine::inst->hei) / Engine::inst->wid;
+}
+
+double ScreenFit::designedHeight() {
+    return Engine::inst->wid * (static_cast<double>(designHeight) / designWidth);
+}
+
+bool ScreenFit::isWide() {
+    return aspect() < widestDesignAspect;
+}
+
+Rect ScreenFit::safeRoom() {
+    return {0, 0, static_cast<double>(Engine::inst->wid), static_cast<double>(Engine::inst->hei)};
+}
+
+double ScreenFit::smallestTouch() {
+    const double dpi = Engine::inst->screenDPI;
+    return Engine::onDesktop || dpi <= 0 ? 0 : std::ceil(touchMillimetres / millimetresPerInch * dpi);
+}
+
+double ScreenFit::millimetres(double pixels) {
+    return Engine::inst->screenDPI > 0 ? pixels / Engine::inst->screenDPI * millimetresPerInch : 0;
+}
+
+} // namespace game

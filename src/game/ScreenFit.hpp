@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.hpp"
+
+namespace game {
+
+/// The one place that knows the shape of the screen: how it differs from the 480 x 800 that every layout was drawn
+/// for, the room that is safe to lay out in, and the smallest area that a finger is sure to hit. Screens ask it, and
+/// none carries a case of its own for a device.
+class ScreenFit {
+public:
+    static constexpr int designWidth = 480;
+    static constexpr int designHeight = 800;
+    /// The shorter side of the smallest touch area that both phone makers ask for: 44 points, or 48 dp.
+    static constexpr double touchMillimetres = 7;
+
+    /// Takes the metrics that the engine has measured, and gives the stage its smallest touch.
+    static void measure();
+
+    /// Height over width: 5:3 on the design's screen, 20:9 on a tall phone, 4:3 on most tablets.
+    static double aspect();
+    /// The height that the design's proportions give the screen's width: the screen's own height on the design's
+    /// shape, less on a taller screen and more on a wider one.
+    static double designedHeight();
+    /// The screen is clearly wider for its height than the design, as a 4:3 tablet is.
+    static bool isWide();
+    /// Where nothing of the system lies over the stage; the whole stage on every device that the game knows.
+    static Rect safeRoom();
+
+    /// In stage pixels: the shorter side of the smallest touch area. 0 on the desktop, where a mouse points.
+    static double smallestTouch();
+    static double millimetres(double pixels);
+};
+
+} // namespace game
