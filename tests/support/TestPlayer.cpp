@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/screens/play/Rules.hpp"
+#include "game/screens/play/Scene.hpp"
 #include "game/ui/panel/GuessItem.hpp"
 
 #include <algorithm>
@@ -18,6 +19,9 @@ constexpr double introSeconds = 1;
 constexpr double longestLevel = 300;
 /// Listing the tree on every frame of a four-minute wait would take longer than the frames do.
 constexpr double glanceSeconds = 0.25;
+/// An item is brought this far into the view, as a share of it, before it is tapped.
+constexpr double viewMargin = 0.1;
+constexpr double dragSeconds = 0.4;
 
 const std::map<std::string, std::string> labels = {{"easy", "Casual"},
                                                    {"normal", "Limited time"},
@@ -100,7 +104,23 @@ Rect TestPlayer::boundsOfItem(const std::string& name) const {
 }
 
 void TestPlayer::tapItem(const std::string& name) {
+    bringIntoView(name);
     game_.tap(boundsOfItem(name).centre());
+}
+
+void TestPlayer::bringIntoView(const std::string& name) {
+    const auto scene = game_.find({.className = "Scene"});
+    if (!scene)
+        return;
+    const Rect& view = static_cast<const game::screens::play::Scene*>(scene->node)->zoomAndPanWrapper.view_rect;
+    const Point centre = boundsOfItem(name).centre();
+    if (view.contains(centre))
+        return;
+    const Rect inner = view.inflated(-viewMargin * view.width, -viewMargin * view.height);
+    const Point goal{std::clamp(centre.x, inner.x, inner.right()), std::clamp(centre.y, inner.y, inner.bottom())};
+    const Point from = view.centre();
+    game_.drag(from, from + (goal - centre), dragSeconds);
+    game_.wait(dragSeconds);
 }
 
 int TestPlayer::find(int count) {

@@ -31,8 +31,11 @@ public:
     void begin();
     /// The names on the tiles that are still to find.
     std::vector<std::string> asked() const;
-    /// Taps the middle of an item's picture.
+    /// Taps the middle of an item's picture, after dragging the scene to bring it well inside the view if it lies
+    /// beyond.
     void tapItem(const std::string& name);
+    /// Drags the scene, if the item lies beyond the part of the screen that shows the scene, to bring it well inside.
+    void bringIntoView(const std::string& name);
     /// Finds so many items, or as many as are asked without a break. Gives how many.
     int find(int count = everything);
     /// Taps where no asked item is.

@@ -1,5 +1,6 @@
 #include "game/ui/ZoomAndPanWrapper.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/utils/DisplayUtils.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/display/Sprite.hpp"
@@ -12,6 +13,10 @@ namespace game::ui {
 namespace {
 
 constexpr double panelShare = 0.175;
+/// Whole, the scene may leave this share of its room empty; beyond it, it covers the room.
+constexpr double leftOverShare = 0.01;
+/// Covering its room, the scene hides at most this share of its width or height at rest.
+constexpr double hiddenShare = 0.3;
 constexpr double wheelIn = 1.1;
 constexpr double wheelOut = 0.9;
 
@@ -40,23 +45,34 @@ ZoomAndPanWrapper::ZoomAndPanWrapper(Sprite* container, int wid, int hei)
 }
 
 void ZoomAndPanWrapper::fit() {
+    // On a screen taller than the design, the panel keeps the height that the design gives it.
+    const int reserve = whole(panelShare * std::min<double>(hei_, ScreenFit::designedHeight()));
     const double across = static_cast<double>(wid_) / bgW;
-    const double down = static_cast<double>(hei_ - whole(panelShare * hei_)) / bgH;
+    const double down = static_cast<double>(hei_ - reserve) / bgH;
     fillRatio = std::max(across, down);
     log(fmt::format("Fill Ratio = {}", fillRatio));
-    minScale = std::min(across, down);
+    const double fitted = std::min(across, down);
+    minScale = fillRatio > fitted * (1 + leftOverShare) ? std::min(fillRatio, fitted / (1 - hiddenShare)) : fitted;
 
-    minX = whole((wid_ - bgW * minScale) / 2);
-    minW = whole(bgW * minScale);
-    minH = whole(bgH * minScale);
-    def_rect = Rect(minX, minY, bgW * minScale, minH);
+    const double sceneW = bgW * minScale;
+    const double sceneH = bgH * minScale;
+    const int left = whole((wid_ - sceneW) / 2);
+    const int top = whole((std::min<double>(hei_ - reserve, sceneH) - sceneH) / 2);
+    def_rect = Rect(left, top, sceneW, whole(sceneH));
+    minX = std::max(left, 0);
+    minW = whole(std::min<double>(wid_, sceneW));
+    minH = whole(std::min<double>(hei_ - reserve, sceneH));
+    view_rect = Rect(minX, minY, minW, minH);
     ui_rect = Rect(0, minH, wid_, hei_ - minH);
     container_->setScale(minScale);
-    container_->setPosition(minX, minY);
+    container_->setPosition(left, top);
 }
 
 void ZoomAndPanWrapper::manualZoom(double a_zoomOffset) {
     update(Point(wid_ / 2, hei_ / 2), a_zoomOffset);
+    // A scene that covers its room has its rest in the middle, where the clamp alone would not bring it back.
+    if (a_zoomOffset == 0 && !disable)
+        container_->setPosition(def_rect.x, def_rect.y);
 }
 
 double ZoomAndPanWrapper::zoom() const {
@@ -86,10 +102,10 @@ void ZoomAndPanWrapper::panBy(Point pan) {
     container_->setPosition(covering(x, bgW * zoom(), minX, minW), covering(y, bgH * zoom(), minY, minH));
 }
 
-/// A developer's aid: whether the scene, put there, would overlap its fitted rectangle on every side.
+/// A developer's aid: whether the scene, put there, would overlap the room it covers on every side.
 bool ZoomAndPanWrapper::checkPanBounds(double x, double y) const {
-    return x < def_rect.x && x + container_->width() > def_rect.right() && y <= minY &&
-           y + container_->height() > def_rect.height;
+    return x < view_rect.x && x + container_->width() > view_rect.right() && y <= minY &&
+           y + container_->height() > view_rect.height;
 }
 
 } // namespace game::ui

@@ -4,8 +4,9 @@
 
 namespace game::ui {
 
-/// Fits a scene into the screen above the item panel, and lets the player zoom and pan it so that the fitted
-/// rectangle always stays filled.
+/// Fits a scene into the screen above the item panel, and lets the player zoom and pan it so that the room it was
+/// fitted into always stays filled. Where the whole scene would leave a band of that room empty, it covers the room
+/// instead, and the player pans to what lies beyond its edges.
 class ZoomAndPanWrapper : public Owner {
 public:
     static constexpr const char* backgroundName = "gameBG";
@@ -18,8 +19,9 @@ public:
     /// The scale at which the scene fits, and the one at which it would fill the area above the panel.
     double minScale = 1;
     double fillRatio = 1;
-    /// The fitted scene, and the rest of the screen below it.
+    /// The fitted scene, the part of the screen that it covers, and the rest of the screen below that.
     Rect def_rect;
+    Rect view_rect;
     Rect ui_rect;
     /// Set by every zoom step. Whoever brings the scene back to its fit clears it.
     bool outOfFitBounds = false;
@@ -43,7 +45,7 @@ private:
     int hei_;
     int bgW = 0;
     int bgH = 0;
-    /// `def_rect` in whole pixels.
+    /// `view_rect` in whole pixels.
     int minX = 0;
     int minY = 0;
     int minW = 0;

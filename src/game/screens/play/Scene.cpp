@@ -11,12 +11,16 @@
 #include "game/ui/SoundManager.hpp"
 #include "runtime/motion/Tween.hpp"
 
+#include <algorithm>
+
 namespace game::screens::play {
 namespace {
 
 constexpr int burstCoins = 10;
 /// The width of a picture on which the coins of a burst have their own size.
 constexpr double burstDesignWidth = 640;
+/// A hinted item this close to the edge of the view, as a share of it, is brought further in.
+constexpr double hintMargin = 0.05;
 
 bool couldBeAsked(const ui::SceneItem& item) {
     return item.itemType == ui::SceneItem::ITEM_TYPE_NORMAL || item.itemType == ui::SceneItem::ITEM_TYPE_ALWAYS;
@@ -100,8 +104,24 @@ void Scene::returnToFit(Callback<> afterwards) {
 }
 
 void Scene::highlight(ui::SceneItem* item) {
-    item->showHint();
-    hintSparkles_->renderParticles(item->gfx, false);
+    const auto show = [this, item] {
+        item->showHint();
+        hintSparkles_->renderParticles(item->gfx, false);
+    };
+    const Point centre = item->gfx->boundsIn(this).centre();
+    const Rect& view = zoomAndPanWrapper.view_rect;
+    const Point shown = localToGlobal(centre);
+    if (view.inflated(-hintMargin * view.width, -hintMargin * view.height).contains(shown))
+        return show();
+    // A scene that covers its room first brings the item out from beyond the edge.
+    const auto within = [](double at, double low, double high) { return std::trunc(std::clamp(at, low, high)); };
+    const Point scaled = centre * scale();
+    const Rect picture = gameBG->bounds();
+    tweenTo(this, 0.5)
+        .position(within(view.centre().x - scaled.x, view.right() - picture.width * scale(), view.x),
+                  within(view.centre().y - scaled.y, view.bottom() - picture.height * scale(), view.y))
+        .ease(Ease::QuintOut)
+        .onComplete({this, show});
 }
 
 void Scene::dispose() {

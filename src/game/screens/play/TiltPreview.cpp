@@ -36,7 +36,7 @@ void TiltPreview::show3DImage(Callback<> onDone) {
     const Rect picture = scene_.gameBG->bounds();
     tweenTo(&scene_, 0.6)
         .x(std::trunc((wrapper.ui_rect.width - picture.width * scale) / 4))
-        .y(std::trunc((wrapper.def_rect.height - picture.height * scale) / 2))
+        .y(std::trunc((wrapper.view_rect.height - picture.height * scale) / 2))
         .scale(scale)
         .ease(Ease::QuintOut)
         .onComplete({this, &TiltPreview::addDepth});
