@@ -1,6 +1,7 @@
 #include "game/ui/ThumbnailGrid.hpp"
 
 #include "game/Engine.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/ui/FlashFX.hpp"
 #include "game/ui/IconButton.hpp"
 #include "game/ui/PopFX.hpp"
@@ -42,7 +43,8 @@ ThumbnailGrid::ThumbnailGrid(const Layout& layout, int& currentScreenIDX, Factor
 }
 
 void ThumbnailGrid::build() {
-    const int columns = Engine::isIOS && Engine::isTablet ? 5 : 4;
+    // A screen much wider than the design's has room for a fifth column.
+    const int columns = ScreenFit::isWide() ? 5 : 4;
     const int perPage = columns * layout_.rows;
     pageCount_ = std::max(1, (layout_.count + perPage - 1) / perPage);
     page_ = std::clamp(rememberedPage_, 0, pageCount_ - 1);
@@ -101,12 +103,38 @@ void ThumbnailGrid::playEntrance() {
 void ThumbnailGrid::createControls() {
     const int arrowSize = 2 * layout_.margin;
     leftArrow_ = add<IconButton>(arrowSize, icons::circledChevronLeft, Callback<>{this, [this] { slideBy(-1); }});
-    leftArrow_->setPosition(0, hei_ / 2);
     rightArrow_ = add<IconButton>(arrowSize, icons::circledChevronRight, Callback<>{this, [this] { slideBy(1); }});
-    rightArrow_->setPosition(wid_ - rightArrow_->width() + 2, hei_ / 2);
+    const Rect room = ScreenFit::safeRoom();
+    const double arrowY = freeHeightBeside({rightArrow_->width(), rightArrow_->height()});
+    leftArrow_->setPosition(room.x, arrowY);
+    rightArrow_->setPosition(room.right() - rightArrow_->width(), arrowY);
     dots_ = add<Sprite>();
     listenForSwipes(this, {this, [this](Swipe swipe) { slideBy(swipe.offset.x > 0 ? -1 : 1); }});
     updateControls();
+}
+
+/// The y nearest half the screen's height at which something of that size lies on no thumbnail at either edge: there,
+/// or in the middle of a gap between two rows.
+double ThumbnailGrid::freeHeightBeside(Point size) const {
+    std::vector<Rect> page;
+    for (const Thumbnail* thumbnail : thumbnails_)
+        if (thumbnail->screenIDX == 0) {
+            Rect bounds = thumbnail->boundsIn(container_.get());
+            page.emplace_back(bounds.x + slideOrigin_, bounds.y + layout_.top, bounds.width, bounds.height);
+        }
+    std::vector<double> places{static_cast<double>(hei_ / 2)};
+    for (const Rect& above : page)
+        for (const Rect& below : page)
+            if (below.y > above.bottom())
+                places.push_back(std::trunc((above.bottom() + below.y - size.y) / 2));
+    std::ranges::stable_sort(places, {}, [this](double y) { return std::abs(y - hei_ / 2); });
+    const auto free = [&](double y) {
+        const Rect left(0, y, size.x, size.y);
+        const Rect right(wid_ - size.x, y, size.x, size.y);
+        return std::ranges::none_of(page, [&](const Rect& r) { return r.intersects(left) || r.intersects(right); });
+    };
+    const auto found = std::ranges::find_if(places, free);
+    return found == places.end() ? places.front() : *found;
 }
 
 void ThumbnailGrid::updateControls() {

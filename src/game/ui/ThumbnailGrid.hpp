@@ -37,6 +37,7 @@ private:
     void playEntrance();
 
     void createControls();
+    double freeHeightBeside(Point size) const;
     void updateControls();
     void slideBy(int pages);
     void hideOtherPages();

@@ -30,6 +30,8 @@ using overlays::TokensGenericUnlock;
 constexpr double legendAspect = 6.936416184971098;
 /// At the largest zoom, on every device.
 constexpr double mapWidthInInches = 20;
+/// As many stops of a row as the design's screen shows at that width.
+constexpr double stopsAcross = 2.25;
 constexpr double pauseBeforeWalk = 1;
 constexpr double sparkleHoldsViewFor = 1;
 constexpr int levelsPlayedAtPinchHint = 2;
@@ -88,12 +90,19 @@ void Map::buildMap(int viewHeight) {
     MapData data(useShowPlayerProgress);
     data.generateMap();
     sheet_ = container_->add<MapSheet>(std::move(data), Callback<const MapTile&>{this, &Map::onLevelTapped});
-    sheet_->setScale(mapWidthInInches * main->screenDPI / (MapData::horTiles * tileSize));
+    sheet_->setScale(openingScale());
     sheet_->setPosition(wid / 2.0, viewHeight / 2.0);
 
     player_ = make<Player>(sheet_->playerCell(), sheet_->data(), Callback<Point>{this, &Map::moveMapTo},
                            Callback<int>{sheet_.get(), &MapSheet::makeSolid}, Callback<>{this, &Map::showAvatarChoice});
     sheet_->addOnTop(player_);
+}
+
+/// The map's width measures so many inches, unless that would show fewer stops across than the design's screen does.
+double Map::openingScale() const {
+    const double byInches = mapWidthInInches * main->screenDPI / (MapData::horTiles * tileSize);
+    const double byStops = wid / (stopsAcross * MapData::spaceBetweenLevels * tileSize);
+    return std::min(byInches, byStops);
 }
 
 void Map::chooseEntry() {

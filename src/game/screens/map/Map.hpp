@@ -29,6 +29,7 @@ private:
     void catchUpWithProgress();
     void prepareLevelRecords();
     void buildMap(int viewHeight);
+    double openingScale() const;
     void chooseEntry();
     void showPinchHint();
 

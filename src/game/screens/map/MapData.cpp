@@ -11,7 +11,6 @@ namespace game::screens::map {
 namespace {
 
 constexpr int margin = 2;
-constexpr int spaceBetweenLevels = 2 * MapData::levelThumbTileWidth;
 constexpr double chanceOfRunToMargin = 0.1;
 constexpr int seedDigits = 7;
 

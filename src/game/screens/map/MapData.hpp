@@ -15,6 +15,8 @@ public:
     static constexpr int horTiles = 60;
     static constexpr int levelThumbTileWidth = 2;
     static constexpr int levelThumbTileHeight = 4;
+    /// In tiles, from one stop of a row to the next.
+    static constexpr int spaceBetweenLevels = 2 * levelThumbTileWidth;
 
     /// The running game's map. The flag leaves the avatar a level behind, from where it is to walk.
     explicit MapData(bool movePlayerOneLevelBackForProgressAnimation);
