@@ -104,37 +104,53 @@ void ThumbnailGrid::createControls() {
     const int arrowSize = 2 * layout_.margin;
     leftArrow_ = add<IconButton>(arrowSize, icons::circledChevronLeft, Callback<>{this, [this] { slideBy(-1); }});
     rightArrow_ = add<IconButton>(arrowSize, icons::circledChevronRight, Callback<>{this, [this] { slideBy(1); }});
-    const Rect room = ScreenFit::safeRoom();
-    const double arrowY = freeHeightBeside({rightArrow_->width(), rightArrow_->height()});
-    leftArrow_->setPosition(room.x, arrowY);
-    rightArrow_->setPosition(room.right() - rightArrow_->width(), arrowY);
+    placeArrows();
     dots_ = add<Sprite>();
     listenForSwipes(this, {this, [this](Swipe swipe) { slideBy(swipe.offset.x > 0 ? -1 : 1); }});
     updateControls();
 }
 
-/// The y nearest half the screen's height at which something of that size lies on no thumbnail at either edge: there,
-/// or in the middle of a gap between two rows.
-double ThumbnailGrid::freeHeightBeside(Point size) const {
+/// At the edges of the safe room, where they lie on no thumbnail: at half the screen's height, in the middle of a gap
+/// between two rows, or at the foot of the screen beside the dots, the nearest to the middle first. Where none of
+/// those has room, they shrink into the widest gap.
+void ThumbnailGrid::placeArrows() {
+    const Rect room = ScreenFit::safeRoom();
+    const Point size{rightArrow_->width(), rightArrow_->height()};
     std::vector<Rect> page;
     for (const Thumbnail* thumbnail : thumbnails_)
         if (thumbnail->screenIDX == 0) {
-            Rect bounds = thumbnail->boundsIn(container_.get());
+            const Rect bounds = thumbnail->boundsIn(container_.get());
             page.emplace_back(bounds.x + slideOrigin_, bounds.y + layout_.top, bounds.width, bounds.height);
         }
+    const auto freeAt = [&](double y, double height) {
+        const Rect left(room.x, y, size.x, height);
+        const Rect right(room.right() - size.x, y, size.x, height);
+        return std::ranges::none_of(page, [&](const Rect& r) { return r.intersects(left) || r.intersects(right); });
+    };
+
+    Rect widestGap;
     std::vector<double> places{static_cast<double>(hei_ / 2)};
     for (const Rect& above : page)
         for (const Rect& below : page)
-            if (below.y > above.bottom())
+            if (below.y > above.bottom() && freeAt(above.bottom(), below.y - above.bottom())) {
                 places.push_back(std::trunc((above.bottom() + below.y - size.y) / 2));
+                if (below.y - above.bottom() > widestGap.height)
+                    widestGap = Rect(0, above.bottom(), 1, below.y - above.bottom());
+            }
     std::ranges::stable_sort(places, {}, [this](double y) { return std::abs(y - hei_ / 2); });
-    const auto free = [&](double y) {
-        const Rect left(0, y, size.x, size.y);
-        const Rect right(wid_ - size.x, y, size.x, size.y);
-        return std::ranges::none_of(page, [&](const Rect& r) { return r.intersects(left) || r.intersects(right); });
-    };
-    const auto found = std::ranges::find_if(places, free);
-    return found == places.end() ? places.front() : *found;
+    places.push_back(std::trunc(std::min(room.bottom() - dotSize() - size.y / 2, room.bottom() - size.y)));
+
+    const auto found = std::ranges::find_if(places, [&](double y) { return freeAt(y, size.y); });
+    double y = found == places.end() ? hei_ / 2 : *found;
+    double scale = 1;
+    if (found == places.end() && !widestGap.empty()) {
+        scale = std::floor(widestGap.height) / size.y;
+        y = std::ceil(widestGap.y);
+    }
+    for (Node* arrow : {leftArrow_.get(), rightArrow_.get()})
+        arrow->setScale(scale);
+    leftArrow_->setPosition(room.x, y);
+    rightArrow_->setPosition(room.right() - rightArrow_->width(), y);
 }
 
 void ThumbnailGrid::updateControls() {
@@ -142,7 +158,7 @@ void ThumbnailGrid::updateControls() {
     leftArrow_->setVisible(page_ > 0);
     rightArrow_->setVisible(page_ < pageCount_ - 1);
 
-    const int dotSize = static_cast<int>(0.02 * hei_);
+    const int dotSize = this->dotSize();
     dots_->removeChildren(true);
     for (int page = 0; page < pageCount_; ++page)
         utils::DrawUtils::createPaginationCircle(dots_, dotSize, page == page_)->setX(2 * dotSize * page);

@@ -37,7 +37,8 @@ private:
     void playEntrance();
 
     void createControls();
-    double freeHeightBeside(Point size) const;
+    void placeArrows();
+    int dotSize() const { return static_cast<int>(0.02 * hei_); }
     void updateControls();
     void slideBy(int pages);
     void hideOtherPages();
