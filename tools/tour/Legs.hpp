@@ -23,4 +23,33 @@ void pairs(Tour& tour);
 void partnerAccount(Tour& tour);
 void partnerBets(Tour& tour);
 
+struct Leg {
+    std::string_view name;
+    void (*walk)(Tour&);
+    bool androidOnly = false;
+
+    /// Whether the leg is walked on that device when none is named.
+    bool walkedOn(const runtime::host::Device& device) const {
+        return !androidOnly || device.system == runtime::core::Capabilities::System::Android;
+    }
+};
+
+inline constexpr Leg legs[] = {
+    {"welcome", welcome},
+    {"shop", shop},
+    {"wheel", wheel},
+    {"gallery", gallery},
+    {"wallpapers", wallpapers, true},
+    {"one-set", oneSet},
+    {"no-coins", noCoins},
+    {"free-play", freePlay},
+    {"modes", modes},
+    {"campaign", campaign},
+    {"veteran", veteran},
+    {"match-three", matchThree},
+    {"pairs", pairs},
+    {"partner-account", partnerAccount, true},
+    {"partner-bets", partnerBets, true},
+};
+
 } // namespace tools::tour

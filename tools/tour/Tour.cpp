@@ -47,7 +47,11 @@ void Tour::close() {
 
 void Tour::look(const std::string& name, double seconds) {
     game_->wait(seconds);
-    game_->shot(fmt::format("{}-{:02}-{}.png", prefix_.string(), ++pictures_, name));
+    const std::string picture = fmt::format("{}-{:02}-{}", prefix_.string(), ++pictures_, name);
+    if (camera)
+        camera(picture);
+    else
+        game_->shot(picture + ".png");
 }
 
 void Tour::checkHealth() const {

@@ -4,6 +4,7 @@
 #include "tests/support/TemporaryFolder.hpp"
 #include "tests/support/TestPlayer.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace tools::tour {
@@ -36,6 +37,8 @@ public:
 
     /// Takes a picture after so many seconds.
     void look(const std::string& name, double seconds = entranceSeconds);
+    /// What looking does in place of taking a picture, as when a test inspects each screen.
+    std::function<void(const std::string& name)> camera;
     /// Throws when the game has had an uncaught error or has missed an asset.
     void checkHealth() const;
 

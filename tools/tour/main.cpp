@@ -1,6 +1,7 @@
 #include "runtime/host/Installation.hpp"
 #include "tools/tour/Brochure.hpp"
 #include "tools/tour/Legs.hpp"
+#include "tools/tour/Shapes.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -10,37 +11,16 @@ namespace {
 using namespace tools::tour;
 using runtime::host::Options;
 
-constexpr const char* usage = R"(usage: tour FOLDER [LEG...] [options]
+constexpr const char* usage = R"(usage: tour FOLDER [LEG...] [--every-shape] [options]
 
 Walks through the game's screens, by touch wherever one leads there, and leaves a PNG of each in FOLDER. Fails when a
 screen cannot be reached, an error goes uncaught or an asset is missing. The word "readme" in place of the legs leaves
-the README's pictures there instead.
+the README's pictures there instead. With --every-shape it walks every device of the table, and two tall phones of
+1080x2400 and 1170x2532, each into a folder of its own.
 
 )";
 
-struct Leg {
-    std::string_view name;
-    void (*walk)(Tour&);
-    bool androidOnly = false;
-};
-
-constexpr Leg legs[] = {
-    {"welcome", welcome},
-    {"shop", shop},
-    {"wheel", wheel},
-    {"gallery", gallery},
-    {"wallpapers", wallpapers, true},
-    {"one-set", oneSet},
-    {"no-coins", noCoins},
-    {"free-play", freePlay},
-    {"modes", modes},
-    {"campaign", campaign},
-    {"veteran", veteran},
-    {"match-three", matchThree},
-    {"pairs", pairs},
-    {"partner-account", partnerAccount, true},
-    {"partner-bets", partnerBets, true},
-};
+constexpr std::string_view everyShape = "--every-shape";
 
 bool walk(const Leg& leg, const Options& options, const std::filesystem::path& folder) try {
     Tour tour(options, folder / leg.name);
@@ -58,10 +38,9 @@ bool walkAll(const std::vector<std::string>& names, const Options& options, cons
         if (std::ranges::count(legs, name, &Leg::name) == 0)
             throw std::runtime_error("there is no leg " + name);
     std::filesystem::create_directories(folder);
-    const bool android = options.device.system == runtime::core::Capabilities::System::Android;
     bool sound = true;
     for (const Leg& leg : legs)
-        if (names.empty() ? android || !leg.androidOnly : std::ranges::count(names, leg.name) > 0)
+        if (names.empty() ? leg.walkedOn(options.device) : std::ranges::count(names, leg.name) > 0)
             sound &= walk(leg, options, folder);
     return sound;
 }
@@ -70,7 +49,9 @@ bool walkAll(const std::vector<std::string>& names, const Options& options, cons
 
 int main(int argc, char** argv) try {
     char** firstOption = std::find_if(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; });
-    const Options options = Options::parse({firstOption, argv + argc});
+    std::vector<std::string> words(firstOption, argv + argc);
+    const bool shaped = std::erase(words, everyShape) > 0;
+    const Options options = Options::parse(words);
     if (options.help || firstOption == argv + 1) {
         std::cout << usage << "Legs:";
         for (const Leg& leg : legs)
@@ -80,6 +61,12 @@ int main(int argc, char** argv) try {
     }
 
     const std::vector<std::string> names(argv + 2, firstOption);
+    if (shaped) {
+        bool sound = true;
+        for (const Shape& shape : shapes)
+            sound &= walkAll(names, shape.on(options), std::filesystem::path(argv[1]) / shape.name);
+        return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     if (names != std::vector<std::string>{"readme"})
         return walkAll(names, options, argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
 
