@@ -45,8 +45,8 @@ ZoomAndPanWrapper::ZoomAndPanWrapper(Sprite* container, int wid, int hei)
 }
 
 void ZoomAndPanWrapper::fit() {
-    // On a screen taller than the design, the panel keeps the height that the design gives it.
-    const int reserve = whole(panelShare * std::min<double>(hei_, ScreenFit::designedHeight()));
+    // The panel keeps the height that the design gives it at this width, on a taller screen and on a wider one.
+    const int reserve = whole(panelShare * ScreenFit::designedHeight());
     const double across = static_cast<double>(wid_) / bgW;
     const double down = static_cast<double>(hei_ - reserve) / bgH;
     fillRatio = std::max(across, down);
