@@ -62,6 +62,50 @@ TEST_F(Touches, StayWithTheTopmostNodeAndBubble) {
     EXPECT_EQ(onGround, "be");
 }
 
+/// A small reachable sprite takes the touches within the stage's smallest touch about its centre, grown inwards at an
+/// edge of the stage, and a neighbour drawn above it still takes its own.
+TEST_F(Touches, ASmallReachableSpriteTakesTheSmallestTouchAboutItself) {
+    stage->setSmallestTouch(60);
+    const struct {
+        Point at;
+        Point touch;
+        bool hits;
+    } cases[] = {
+        {{200, 600}, {205, 605}, true}, {{200, 600}, {176, 590}, true},  {{200, 600}, {174, 590}, false},
+        {{470, 790}, {425, 745}, true}, {{470, 790}, {419, 745}, false}, {{0, 0}, {59, 59}, true},
+        {{0, 0}, {60, 10}, false},
+    };
+    for (const auto& each : cases) {
+        display::Sprite* small = stage->add<display::Sprite>();
+        small->addChild(core::make<display::Quad>(10, 10));
+        small->setPosition(each.at);
+        small->setReachable(true);
+        std::string onSmall;
+        record(small, onSmall);
+        drag(each.touch, each.touch);
+        EXPECT_EQ(onSmall, each.hits ? "be" : "") << each.at.x << "," << each.at.y << " " << each.touch.x;
+        small->removeFromParent();
+    }
+
+    display::Sprite* small = stage->add<display::Sprite>();
+    small->addChild(core::make<display::Quad>(10, 10));
+    small->setPosition({95, 45});
+    small->setReachable(true);
+    Node* above = stage->add<display::Quad>(20, 20);
+    above->setPosition({110, 40});
+    std::string onSmall, onAbove;
+    record(small, onSmall);
+    record(above, onAbove);
+    drag({115, 45}, {115, 45});
+    EXPECT_EQ(onAbove, "be");
+    EXPECT_EQ(onSmall, "");
+    stage->setSmallestTouch(0);
+    onButton.clear();
+    drag({80, 50}, {80, 50});
+    EXPECT_EQ(onSmall, "") << "without a smallest touch it takes only its own bounds";
+    EXPECT_EQ(onButton, "be");
+}
+
 TEST_F(Touches, PassToTheParentWhenTheirNodeLeaves) {
     const core::Ref<Node> kept = button;
     input.down(0, {50, 50});

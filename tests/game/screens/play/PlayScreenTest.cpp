@@ -1,3 +1,4 @@
+#include "game/screens/play/Scene.hpp"
 #include "game/ui/ProgressBar.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "tests/game/screens/play/PlayTest.hpp"
@@ -78,6 +79,38 @@ TEST_F(PlayScreen, OnALargeScreenATapOnAPictureLeavesTheSmallItemBesideIt) {
     game().tap(game().find({.name = "Horn", .within = "Scene"})->bounds.centre());
     EXPECT_THAT(player().asked(), Contains("Key"));
     EXPECT_THAT(player().asked(), testing::Not(Contains("Horn")));
+}
+
+/// On a tall phone and a 4:3 tablet the scene covers the room above a panel of the design's height, where the whole
+/// scene would leave a band beside or below it, and a drag reaches each of its edges. The design's screen is as drawn.
+TEST_F(PlayScreen, TheSceneFillsItsRoomOnEveryShapeAndADragReachesEachEdge) {
+    using runtime::host::Device;
+    const Device shapes[] = {Device::named("desktop"),
+                             Device::named("android-tablet"),
+                             Device::named("ipad"),
+                             {"tall", Device::named("android-phone").system, 1080, 2400, 420},
+                             {"taller", Device::named("iphone").system, 1170, 2532, 460}};
+    for (const Device& shape : shapes) {
+        SCOPED_TRACE(shape.width);
+        options.device = shape;
+        play("easy");
+        const auto* scene = static_cast<const game::screens::play::Scene*>(game().find({.className = "Scene"})->node);
+        const Rect view = scene->zoomAndPanWrapper.view_rect;
+        const Rect fit = picture();
+        EXPECT_EQ(view, Rect(0, 0, shape.width, view.height));
+        EXPECT_NEAR(shape.height - view.height, 0.175 * shape.width * 800 / 480, 1.5);
+        EXPECT_EQ(fit.intersection(view), view);
+        EXPECT_GE(view.width * view.height, 0.7 * fit.width * fit.height);
+
+        const Point middle = view.centre();
+        for (const Point way : {Point{1, 1}, Point{-1, -1}}) {
+            for (int drag = 0; drag < 4; ++drag)
+                game().drag(middle, middle + Point{way.x * view.width / 3, way.y * view.height / 3}, 0.2);
+            const Rect moved = picture();
+            EXPECT_NEAR(way.x > 0 ? moved.x : moved.right() - view.width, 0, 1);
+            EXPECT_NEAR(way.y > 0 ? moved.y : moved.bottom() - view.height, 0, 1);
+        }
+    }
 }
 
 TEST_F(PlayScreen, AHintReturnsToTheFitAndTheLastOneLeadsToTheShop) {
