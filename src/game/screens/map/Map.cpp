@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/hub/NavigationEvents.hpp"
 #include "game/overlays/AvatarSelector.hpp"
 #include "game/overlays/InGameMenuOverlay.hpp"
@@ -30,8 +31,9 @@ using overlays::TokensGenericUnlock;
 constexpr double legendAspect = 6.936416184971098;
 /// At the largest zoom, on every device.
 constexpr double mapWidthInInches = 20;
-/// As many stops of a row as the design's screen shows at that width.
-constexpr double stopsAcross = 2.25;
+/// Where fingers tap the stops, the map opens with room for so many spaces between the stops of a row across, which
+/// shows two whole stops wherever the view stands.
+constexpr double spacesAcross = 3;
 constexpr double pauseBeforeWalk = 1;
 constexpr double sparkleHoldsViewFor = 1;
 constexpr int levelsPlayedAtPinchHint = 2;
@@ -98,11 +100,12 @@ void Map::buildMap(int viewHeight) {
     sheet_->addOnTop(player_);
 }
 
-/// The map's width measures so many inches, unless that would show fewer stops across than the design's screen does.
+/// The map's width measures so many inches, unless on a touch screen that would show fewer than two stops across.
 double Map::openingScale() const {
     const double byInches = mapWidthInInches * main->screenDPI / (MapData::horTiles * tileSize);
-    const double byStops = wid / (stopsAcross * MapData::spaceBetweenLevels * tileSize);
-    return std::min(byInches, byStops);
+    if (ScreenFit::smallestTouch() == 0)
+        return byInches;
+    return std::min(byInches, wid / (spacesAcross * MapData::spaceBetweenLevels * tileSize));
 }
 
 void Map::chooseEntry() {
