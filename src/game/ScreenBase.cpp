@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/ui/IconButton.hpp"
@@ -82,7 +83,8 @@ void ScreenBase::cleanUp() {
 Ref<ui::IconButton> ScreenBase::makeTopRightButton(const std::string& icon, Callback<> callback) {
     const int size = static_cast<int>(topRightButtonSize * Engine::SCALE);
     const auto button = make<ui::IconButton>(size, icon, std::move(callback));
-    button->setPosition(std::trunc(Engine::inst->wid - size * 1.25), size / 4);
+    const Rect room = ScreenFit::safeRoom();
+    button->setPosition(std::trunc(room.right() - size * 1.25), room.y + size / 4);
     button->setName(closeButtonName);
     return button;
 }
