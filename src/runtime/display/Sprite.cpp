@@ -114,13 +114,14 @@ Node* Sprite::hitTest(core::Point point) {
         if (Node* hit = child->hitTest(child->parentToLocal(point)))
             return touchGroup_ ? this : hit;
     }
-    return reachable_ && touchArea().contains(localToGlobal(point)) ? this : nullptr;
+    const Stage* stage = reachable_ ? this->stage() : nullptr;
+    return stage && stage->smallestTouch() > 0 && touchArea().contains(localToGlobal(point)) ? this : nullptr;
 }
 
 core::Rect Sprite::touchArea() const {
     const core::Rect area = stageBounds();
     const Stage* stage = this->stage();
-    if (!reachable_ || !stage)
+    if (!reachable_ || !stage || stage->smallestTouch() <= 0)
         return area;
     const double side = stage->smallestTouch();
     core::Rect grown = area.inflated(std::max(0.0, (side - area.width) / 2), std::max(0.0, (side - area.height) / 2));
