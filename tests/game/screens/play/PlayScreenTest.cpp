@@ -113,6 +113,39 @@ TEST_F(PlayScreen, TheSceneFillsItsRoomOnEveryShapeAndADragReachesEachEdge) {
     }
 }
 
+/// Where the scene covers a tall screen, a hint first brings its item out from beyond the edge of the view.
+TEST_F(PlayScreen, AHintBringsItsItemIntoViewOnATallScreen) {
+    store("hintsLeft", 20);
+    options.device = {"tall", runtime::host::Device::named("android-phone").system, 1080, 2400, 420};
+    play("easy");
+    const auto* scene = static_cast<const game::screens::play::Scene*>(game().find({.className = "Scene"})->node);
+    const Rect view = scene->zoomAndPanWrapper.view_rect;
+    int broughtIn = 0;
+    for (int round = 0; round < 6; ++round) {
+        const double way = round % 2 == 0 ? 1 : -1;
+        for (int drag = 0; drag < 3; ++drag)
+            game().drag(view.centre(), view.centre() + Point{way * view.width / 3, 0}, 0.2);
+        const std::vector<std::string> hidden = [&] {
+            std::vector<std::string> names;
+            for (const std::string& name : player().asked())
+                if (!view.contains(game().find({.name = name, .within = "Scene"})->bounds.centre()))
+                    names.push_back(name);
+            return names;
+        }();
+        pressHint();
+        game().wait(1.5);
+        const std::vector<std::string> asked = player().asked();
+        const auto hinted = std::ranges::find_if(asked, [this](const std::string& name) {
+            return game().find({.name = name, .within = "Scene"})->node->rotation() != 0;
+        });
+        ASSERT_NE(hinted, asked.end());
+        EXPECT_TRUE(view.contains(game().find({.name = *hinted, .within = "Scene"})->bounds.centre())) << *hinted;
+        broughtIn += std::ranges::count(hidden, *hinted);
+        game().wait(4);
+    }
+    EXPECT_GT(broughtIn, 0) << "no hint was for an item beyond the edge";
+}
+
 TEST_F(PlayScreen, AHintReturnsToTheFitAndTheLastOneLeadsToTheShop) {
     store("hintsLeft", 2);
     play("normal");
