@@ -5,6 +5,7 @@
 #include "art/icons/Icons.hpp"
 #include "art/interface/Recipes.hpp"
 #include "art/picture/Files.hpp"
+#include "art/scenes/items/Standout.hpp"
 #include "art/scenes/output/Covers.hpp"
 #include "art/scenes/output/SceneFiles.hpp"
 #include "art/sound/Narration.hpp"
@@ -52,7 +53,9 @@ bake::Recipe sceneRecipe(const ArtSet& set, const std::string& place, const Hand
             .memoryMegabytes = 900,
             .intermediate = true,
             .bake = [=, seed = set.seedFor(place)](const bake::Oven& oven) {
-                writeScene(Scene::make(setting, hand, seed, finalQuality), oven.output(""));
+                const Scene scene = Scene::make(setting, hand, seed, finalQuality);
+                writeScene(scene, oven.output(""));
+                fmt::print("{} {}: {}\n", set.id, place, fairness::describe(fairness::spreadOf(scene.items)));
             }};
 }
 

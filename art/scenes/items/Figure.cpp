@@ -28,13 +28,19 @@ Axis axisOf(const Image& shape) {
     return {std::atan2(2 * spread.z, spread.x - spread.y) * 90 / pi, std::sqrt((total + lean) / (total - lean))};
 }
 
-/// Long things lie level and hang plumb.
-float turnFor(Rest rest, Axis axis, Random& random) {
+/// How much a flat thing that lies on its face is foreshortened, seen from above at a slant.
+constexpr float flatSquash = 0.58F;
+
+/// Long things lie level and hang plumb. What lies on its side and is at all longer than wide, such as a flower or a
+/// bottle, has fallen over along its length; a flat thing can lie turned any way on its face.
+float turnFor(Rest rest, bool isFlat, Axis axis, Random& random) {
     const bool isLong = axis.elongation > 1.75F;
     const float toUpright = (axis.degrees > 0 ? 90 : -90) - axis.degrees;
     switch (rest) {
     case Rest::Lying:
-        return isLong ? random(-9, 9) - axis.degrees : random(-20, 20);
+        if (isFlat)
+            return random(-35, 35);
+        return axis.elongation > 1.3F ? random(-9, 9) - axis.degrees : random(-20, 20);
     case Rest::Hanging:
         return random(-6, 6) + (isLong && std::abs(toUpright) < 60 ? toUpright : 0);
     case Rest::Clinging:
@@ -48,7 +54,10 @@ float turnFor(Rest rest, Axis axis, Random& random) {
 
 Figure Figure::of(const Item& item, Rest rest, Random& random) {
     const Axis axis = axisOf(toImage(icons::draw(item.icon, 48)));
-    Figure figure{rest, toImage(icons::draw(item.icon, artSize, turnFor(rest, axis, random)))};
+    const bool liesFlat = rest == Rest::Lying && (item.poses & poses::Flat);
+    Figure figure{rest, toImage(icons::draw(item.icon, artSize, turnFor(rest, liesFlat, axis, random)))};
+    if (liesFlat)
+        figure.art = resized(figure.art, figure.art.width, int(std::round(figure.art.height * flatSquash)));
     Pixel sum;
     for (const Pixel& pixel : figure.art.cells)
         sum = sum + pixel;

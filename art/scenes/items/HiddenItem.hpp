@@ -23,6 +23,8 @@ struct HiddenItem {
     Patch shadow;
     /// The scenery that stands in front of it; empty when nothing does.
     Patch cover;
+    /// How plainly it shows against its surroundings on a phone; see `fairness::standingOut`.
+    float standingOut = 0;
     /// Another spot that would hold it.
     std::optional<Corner> alternative;
 };

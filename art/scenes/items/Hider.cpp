@@ -1,5 +1,7 @@
 #include "art/scenes/items/Hider.hpp"
 
+#include "art/scenes/items/Standout.hpp"
+
 #include <array>
 
 namespace art::scenes {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr std::size_t wantedItems = 33;
 constexpr std::size_t attemptsPerItem = 10;
+/// How many fair spots a hard find is tried at.
+constexpr std::size_t hardChoices = 4;
 /// Every so many items also get a second location.
 constexpr std::size_t alternativeInterval = 12;
 constexpr float edgeMargin = 16, smallestGap = 14, comfortableGap = 130;
@@ -51,7 +55,12 @@ void Hider::hideOne(const Item& item) {
     const auto difficulty = Difficulty(hidden_.size() % tastes.size());
     const std::vector<Figure> figures = figuresOf(item, random);
     const std::vector<Option> options = rankOptions(item, figures, difficulty, random);
-    for (std::size_t i = 0; i < std::min(options.size(), attemptsPerItem); ++i) {
+    // A quick or middling find takes the first fair spot; a hard one the spot where it blends in best of a few.
+    const std::size_t wantedFair = difficulty == Difficulty::Hard ? hardChoices : 1;
+    std::optional<HiddenItem> chosen;
+    const Option* chosenOption = nullptr;
+    std::size_t fair = 0;
+    for (std::size_t i = 0; i < std::min(options.size(), attemptsPerItem) && fair < wantedFair; ++i) {
         const Figure& figure = *options[i].figure;
         const Spot& spot = *options[i].spot;
         HiddenItem candidate{std::string(item.name), difficulty, painter_.picture(figure, spot)};
@@ -59,16 +68,25 @@ void Hider::hideOne(const Item& item) {
         if (fairness::objection(candidate, hidden_, {painting_.background, painting_.foreground, model_.lookalikes}))
             continue;
 
+        ++fair;
         candidate.shadow = painter_.shadow(candidate.picture, figure.rest, spot);
-        taken_.push_back(ItemPainter::boundsOf(figure, spot));
-        if (hidden_.size() % alternativeInterval == alternativeInterval - 1)
-            if (const auto others = rankOptions(item, figures, difficulty, random); !others.empty()) {
-                const Area elsewhere = ItemPainter::boundsOf(*others[0].figure, *others[0].spot);
-                candidate.alternative = {int(elsewhere.left), int(elsewhere.top)};
-            }
-        hidden_.push_back(std::move(candidate));
-        return;
+        candidate.standingOut = fairness::standingOut(candidate, painting_.background, painting_.foreground);
+        if (!chosen || candidate.standingOut < chosen->standingOut) {
+            chosen = std::move(candidate);
+            chosenOption = &options[i];
+        }
+        if (chosen->standingOut < fairness::searchedFor * 0.75F)
+            break;
     }
+    if (!chosen)
+        return;
+    taken_.push_back(ItemPainter::boundsOf(*chosenOption->figure, *chosenOption->spot));
+    if (hidden_.size() % alternativeInterval == alternativeInterval - 1)
+        if (const auto others = rankOptions(item, figures, difficulty, random); !others.empty()) {
+            const Area elsewhere = ItemPainter::boundsOf(*others[0].figure, *others[0].spot);
+            chosen->alternative = {int(elsewhere.left), int(elsewhere.top)};
+        }
+    hidden_.push_back(std::move(*chosen));
 }
 
 std::vector<Figure> Hider::figuresOf(const Item& item, Random& random) const {

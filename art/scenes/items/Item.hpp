@@ -30,7 +30,8 @@ enum : unsigned {
 } // namespace themes
 
 namespace poses {
-enum : unsigned { Stands = 1 << 0, Lies = 1 << 1, Hangs = 1 << 2, Floats = 1 << 3, Clings = 1 << 4 };
+/// A flat thing lies on its face and is seen from above, foreshortened; anything else lies on its side.
+enum : unsigned { Stands = 1 << 0, Lies = 1 << 1, Hangs = 1 << 2, Floats = 1 << 3, Clings = 1 << 4, Flat = 1 << 5 };
 } // namespace poses
 
 enum class Size { Small, Medium, Large };

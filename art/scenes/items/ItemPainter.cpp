@@ -68,6 +68,8 @@ public:
     }
     /// 0 at the outline and 1 well inside it.
     float inside(int x, int y) const { return ramp(0.5F, 0.92F, fine_(x + margin, y + margin).alpha); }
+    /// 1 on the outline, fading to 0 a pixel or two inside it.
+    float rim(int x, int y) const { return ramp(0.8F, 0.45F, fine_(x + margin, y + margin).alpha); }
 
 private:
     static constexpr int margin = 20;
@@ -80,11 +82,34 @@ private:
     Image fine_, broad_;
 };
 
-/// Tones a poster colour down to those of the scenery, and wears it.
-Vec3 weathered(Vec3 display, int x, int y) {
-    const Vec3 colour = toLinear(display), at(x, y, 0);
-    return mix(luma(colour), colour, 0.86F) / (1 + luma(colour) * 0.5F) *
-           (0.6F + 0.55F * fractal(at * 0.07F) + 0.16F * noise(at * 0.45F));
+/// How much of its own light and dark a picture keeps against the colours around it: the rest of its shading is
+/// the scene's.
+constexpr float ownShading = 0.3F;
+/// The share of its colour that an item takes from what lies around it.
+constexpr float borrowedHue = 0.28F;
+/// The scenery's outlines, which darken the edge of every prop.
+constexpr Vec3 ink{0.42, 0.33, 0.36};
+
+/// Repaints a poster picture in the scene's manner, in linear colour: its drawn outlines, flat gloss and cartoon
+/// shading are evened out towards the colours around them, its hues drift towards the scenery's, and it is worn.
+Image toned(const Image& art, Vec3 backdrop) {
+    const Image around = blurred(art, std::max(2, art.width / 22));
+    const Vec3 ground = toLinear(backdrop), groundHue = ground / (luma(ground) + 0.02F);
+    Image result = art;
+    result.each([&](int x, int y, Pixel& pixel) {
+        if (pixel.alpha < 1e-3F)
+            return;
+        const Vec3 own = toLinear(pixel.colour / pixel.alpha);
+        const Vec3 soft = toLinear(around(x, y).colour / std::max(around(x, y).alpha, 1e-3F));
+        const float level = luma(own), evened = blend(luma(soft), level, ownShading);
+        Vec3 colour = own * std::min((evened + 0.01F) / (level + 0.01F), 2.0F);
+        colour = mix(colour, lower(groundHue, 2.5F) * luma(colour), borrowedHue);
+        const Vec3 at(x, y, 0);
+        colour = mix(luma(colour), colour, 0.86F) / (1 + luma(colour) * 0.5F) *
+                 (0.6F + 0.55F * fractal(at * 0.07F) + 0.16F * noise(at * 0.45F));
+        pixel.colour = colour * pixel.alpha;
+    });
+    return result;
 }
 
 /// Sharpens a picture inside its outline as much as the background is sharpened.
@@ -147,7 +172,7 @@ Patch ItemPainter::picture(const Figure& figure, const Spot& spot) const {
     const int width = int(bounds.right - bounds.left), height = int(bounds.bottom - bounds.top);
     const Camera& camera = lighting_.model().camera;
     const float x = bounds.left + width / 2.0F, y = bounds.top + height / 2.0F, depth = spot.pixel.z;
-    const Vec3 middle = camera.at(x, y, depth - 0.03F), haze = lighting_.haze(x, y, depth, 0.5F) * 0.7F;
+    const Vec3 middle = camera.at(x, y, depth - 0.03F), haze = lighting_.haze(x, y, depth, 0.5F);
     const LightProbe probe(lighting_, middle, std::min(width, height) * 0.3F * depth / camera.focal,
                            painting_.grade.exposure);
     const Vec3 key = probe.keyDirection(), halfway = unit(key + towardsEye);
@@ -155,17 +180,20 @@ Patch ItemPainter::picture(const Figure& figure, const Spot& spot) const {
 
     Image art = resized(figure.art, width * oversampling, height * oversampling);
     const Relief relief(art);
+    const Image colours = toned(art, spot.backdrop);
     art.each([&](int i, int j, Pixel& pixel) {
         if (pixel.alpha < 1e-3F)
             return;
         const Vec3 normal = relief.normal(i, j), light = probe.lightFor(normal);
         const float form = (0.6F + 0.95F * square(saturate(dot(normal, key)))) * (0.36F + 0.64F * relief.inside(i, j)) *
                            (1 - groundShade * ramp(0.65F, 1, float(j) / art.height));
-        const float sheen = 0.07F * std::pow(saturate(dot(normal, halfway)), 24.0F);
-        const Vec3 lit = (weathered(pixel.colour / pixel.alpha, i, j) + 0.006F + sheen) * light * form;
+        const float sheen = 0.04F * std::pow(saturate(dot(normal, halfway)), 24.0F);
+        const Vec3 colour = colours(i, j).colour / colours(i, j).alpha * mix(1, ink, 0.7F * relief.rim(i, j));
+        const Vec3 lit = (colour + 0.006F + sheen) * light * form;
         pixel.colour = painting_.grade.apply(lighting_.sky().throughFog(lit, middle) + haze, x, y) * pixel.alpha;
     });
-    return {crisped(resized(dabbed(art, 2), width, height)), int(bounds.left), int(bounds.top)};
+    return {crisped(resized(dabbed(art, brushRadius * oversampling), width, height)), int(bounds.left),
+            int(bounds.top)};
 }
 
 Patch ItemPainter::shadow(const Patch& picture, Rest rest, const Spot& spot) const {

@@ -3,6 +3,7 @@
 #include "art/picture/Surface.hpp"
 #include "art/scenes/core/Pictures.hpp"
 #include "art/scenes/items/Fairness.hpp"
+#include "art/scenes/items/Standout.hpp"
 
 #include <fmt/format.h>
 
@@ -60,10 +61,11 @@ picture::Picture overlay(const Scene& scene) {
 std::string report(const Scene& scene, const Hand& hand) {
     std::string text = fmt::format("{} items, {} spots\n", scene.items.size(), countApart(scene.spots));
     for (const HiddenItem& item : scene.items)
-        text += fmt::format("  {:18}{:9}at {:4},{:4}  visible {:3.0f} %  contrast {:.2f}\n", item.name,
-                            difficultyNames[int(item.difficulty)], item.picture.x, item.picture.y,
+        text += fmt::format("  {:18}{:9}at {:4},{:4}  visible {:3.0f} %  contrast {:.2f}  stands out {:.2f}\n",
+                            item.name, difficultyNames[int(item.difficulty)], item.picture.x, item.picture.y,
                             100 * fairness::visibleShare(item, scene.painting.foreground),
-                            fairness::contrast(item, scene.painting.background));
+                            fairness::contrast(item, scene.painting.background), item.standingOut);
+    text += fairness::describe(fairness::spreadOf(scene.items)) + "\n";
     std::vector<std::string_view> unused;
     for (const Item& item : hand)
         if (std::ranges::count(scene.items, item.name, &HiddenItem::name) == 0)

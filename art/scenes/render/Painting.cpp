@@ -7,9 +7,6 @@
 namespace art::scenes {
 namespace {
 
-/// In scene pixels.
-constexpr float brushRadius = 2.3F;
-
 /// Shades what `look` finds along every ray; where it finds nothing the depth is the sky's.
 Grid<Sample> trace(const Lighting& lighting, float sampling, auto look) {
     const Camera& camera = lighting.model().camera;

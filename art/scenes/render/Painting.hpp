@@ -13,6 +13,9 @@ struct Quality {
 };
 
 constexpr Quality finalQuality{1.5F};
+
+/// The size of the dabs that a scene and its items are painted in, in scene pixels.
+constexpr float brushRadius = 2.3F;
 constexpr Quality draftQuality{0.6F};
 
 /// A place without its items, in display colours.

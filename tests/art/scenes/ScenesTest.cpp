@@ -2,7 +2,10 @@
 #include "art/bake/Includes.hpp"
 #include "art/icons/Icons.hpp"
 #include "art/picture/Files.hpp"
+#include "art/scenes/core/Pictures.hpp"
 #include "art/scenes/items/Fairness.hpp"
+#include "art/scenes/items/Figure.hpp"
+#include "art/scenes/items/Standout.hpp"
 #include "art/scenes/output/Covers.hpp"
 #include "art/scenes/output/SceneFiles.hpp"
 #include "art/scenes/sets/ArtSet.hpp"
@@ -54,6 +57,84 @@ TEST(Fairness, ObjectsToEachKindOfUnfairItem) {
                     .value_or("fair"),
                 HasSubstr("taken for"));
     EXPECT_THAT(fairness::faults(earlier, {background, foreground, lookalikes}), Contains(HasSubstr("only 1 items")));
+}
+
+/// Stripes of two colours, as busy as a patterned rug.
+Image stripes(int width, int height, Vec3 first, Vec3 second) {
+    Image image(width, height);
+    image.each([&](int x, int y, Pixel& pixel) { pixel = {(x + y) / 6 % 2 ? first : second, 1}; });
+    return image;
+}
+
+TEST(Standout, GrowsWithContrastAndOutlineAndCountsTheItemsThatTakeASearch) {
+    const Image flat = block(0, 0, 300, 300, 0.4).image, busy = stripes(300, 300, {0.7, 0.3, 0.2}, {0.2, 0.4, 0.3});
+    const Image noForeground(300, 300);
+    HiddenItem camouflaged{.name = "Rug Cat", .picture = {cropped(busy, 100, 100, 60, 60), 100, 100}};
+    camouflaged.picture.image.each([](int, int, Pixel& pixel) { pixel.colour = pixel.colour * 0.92F; });
+    HiddenItem outlined{.name = "Owl", .picture = block(100, 100, 60, 60, 0.42)};
+    for (int i = 0; i < 60; ++i)
+        for (const int edge : {0, 1, 58, 59}) {
+            outlined.picture.image(i, edge).colour = 0.05F;
+            outlined.picture.image(edge, i).colour = 0.05F;
+        }
+    const HiddenItem faint{.name = "Moth", .picture = block(100, 100, 60, 60, 0.42)};
+    const HiddenItem glaring{.name = "Lamp", .picture = block(100, 100, 60, 60, 1)};
+
+    const float onRug = fairness::standingOut(camouflaged, busy, noForeground);
+    const float plain = fairness::standingOut(faint, flat, noForeground);
+    const float drawn = fairness::standingOut(outlined, flat, noForeground);
+    const float bright = fairness::standingOut(glaring, flat, noForeground);
+    EXPECT_LT(onRug, fairness::searchedFor);
+    EXPECT_LT(plain, fairness::searchedFor);
+    EXPECT_GT(drawn, 2 * plain) << "an inked outline gives an item away";
+    EXPECT_GT(bright, 3);
+
+    // What hides the item, the foreground, also hides what there is to see of it.
+    Image hiding(300, 300);
+    draw(hiding, block(100, 100, 60, 45));
+    EXPECT_LT(fairness::standingOut(glaring, flat, hiding), bright);
+
+    std::vector<HiddenItem> items{camouflaged, outlined, faint, glaring};
+    for (HiddenItem& item : items)
+        item.standingOut = fairness::standingOut(item, item.name == "Rug Cat" ? busy : flat, noForeground);
+    const fairness::Spread spread = fairness::spreadOf(items);
+    EXPECT_EQ(spread.searched, 2U);
+    EXPECT_FLOAT_EQ(spread.least, std::min(onRug, plain));
+    EXPECT_FLOAT_EQ(spread.most, bright);
+    EXPECT_THAT(fairness::describe(spread), HasSubstr("2 of 4 take a search"));
+}
+
+TEST(Figure, LiesAsItsKindDoes) {
+    const auto aspect = [](std::string_view icon, unsigned poses, Rest rest) {
+        Random random(7);
+        const Figure figure = Figure::of({"Thing", icon, Size::Medium, poses, 0}, rest, random);
+        return figure.size.y / figure.size.x;
+    };
+    // A flower stands upright, but lies along its stem; a flat thing lies on its face, seen from above.
+    EXPECT_GT(aspect("sunflower", poses::Stands, Rest::Standing), 1.2F);
+    EXPECT_LT(aspect("sunflower", poses::Lies, Rest::Lying), 0.85F);
+    EXPECT_LT(aspect("puzzle-piece", poses::Lies | poses::Flat, Rest::Lying),
+              0.75F * aspect("puzzle-piece", poses::Stands, Rest::Standing));
+}
+
+TEST(Icons, CutsAPictureDownToTheShapesThatMakeTheThing) {
+    // The gold tassel of the string of prayer beads is what a necklace lacks.
+    const auto look = [](std::string_view name) {
+        const Image image = toImage(icons::draw(name, 64));
+        int gold = 0, beads = 0;
+        for (const Pixel& pixel : image.cells) {
+            const Vec3 colour = pixel.colour / std::max(pixel.alpha, 1e-6F);
+            gold += pixel.alpha > 0.5F && colour.x > 0.7F && colour.y > 0.5F && colour.z < 0.3F;
+            beads += pixel.alpha > 0.5F && colour.x > 0.5F && colour.y < 0.45F;
+        }
+        return std::tuple(gold, beads, float(image.height) / float(image.width));
+    };
+    const auto [tassel, beads, aspect] = look("prayer-beads");
+    const auto [noTassel, necklaceBeads, necklaceAspect] = look("bead-necklace");
+    EXPECT_GT(tassel, 20);
+    EXPECT_EQ(noTassel, 0);
+    EXPECT_GT(necklaceBeads, beads / 2);
+    EXPECT_LT(necklaceAspect, aspect);
 }
 
 TEST(Dealing, GivesTwentyLikeScenesEnoughItemsAndNoItemToMoreThanFive) {
