@@ -8,9 +8,15 @@ namespace art::scenes {
 namespace {
 
 constexpr std::size_t wantedItems = 33;
-constexpr std::size_t attemptsPerItem = 10;
-/// How many fair spots a hard find is tried at.
-constexpr std::size_t hardChoices = 4;
+/// How plainly a difficulty wants an item to show: of the first few fair spots, the first that stands out at least
+/// (or, for a hard find, at most) `enough`, or else the one that comes nearest.
+struct Goal {
+    float sign, enough;
+    std::size_t fairSpots, attempts;
+};
+constexpr std::array<Goal, 3> goals{{{1, 1.35F * fairness::searchedFor, 4, 10},
+                                     {1, 1.15F * fairness::searchedFor, 4, 10},
+                                     {-1, 0.8F * fairness::searchedFor, 6, 16}}};
 /// Every so many items also get a second location.
 constexpr std::size_t alternativeInterval = 12;
 constexpr float edgeMargin = 16, smallestGap = 14, comfortableGap = 130;
@@ -19,7 +25,7 @@ constexpr float edgeMargin = 16, smallestGap = 14, comfortableGap = 130;
 struct Taste {
     float colourDistance, busyness, exposure;
 };
-constexpr std::array<Taste, 3> tastes{{{0.36F, 0, 1}, {0.2F, 1, 0.93F}, {0.04F, 3, 0.83F}}};
+constexpr std::array<Taste, 3> tastes{{{0.36F, -2, 1}, {0.2F, 0, 0.93F}, {0.04F, 3, 0.83F}}};
 
 constexpr std::array<std::pair<unsigned, Rest>, 5> restByPose{{{poses::Stands, Rest::Standing},
                                                                {poses::Lies, Rest::Lying},
@@ -53,17 +59,16 @@ std::vector<HiddenItem> Hider::hide(const Hand& hand) {
 void Hider::hideOne(const Item& item) {
     Random random(seedOf(item.name, seed_));
     const auto difficulty = Difficulty(hidden_.size() % tastes.size());
+    const Goal& goal = goals[int(difficulty)];
     const std::vector<Figure> figures = figuresOf(item, random);
     const std::vector<Option> options = rankOptions(item, figures, difficulty, random);
-    // A quick or middling find takes the first fair spot; a hard one the spot where it blends in best of a few.
-    const std::size_t wantedFair = difficulty == Difficulty::Hard ? hardChoices : 1;
     std::optional<HiddenItem> chosen;
     const Option* chosenOption = nullptr;
     std::size_t fair = 0;
-    for (std::size_t i = 0; i < std::min(options.size(), attemptsPerItem) && fair < wantedFair; ++i) {
+    for (std::size_t i = 0; i < std::min(options.size(), goal.attempts) && fair < goal.fairSpots; ++i) {
         const Figure& figure = *options[i].figure;
         const Spot& spot = *options[i].spot;
-        HiddenItem candidate{std::string(item.name), difficulty, painter_.picture(figure, spot)};
+        HiddenItem candidate{std::string(item.name), difficulty, painter_.picture(figure, spot, difficulty)};
         candidate.cover = painter_.cover(candidate.picture, spot);
         if (fairness::objection(candidate, hidden_, {painting_.background, painting_.foreground, model_.lookalikes}))
             continue;
@@ -71,11 +76,11 @@ void Hider::hideOne(const Item& item) {
         ++fair;
         candidate.shadow = painter_.shadow(candidate.picture, figure.rest, spot);
         candidate.standingOut = fairness::standingOut(candidate, painting_.background, painting_.foreground);
-        if (!chosen || candidate.standingOut < chosen->standingOut) {
+        if (!chosen || goal.sign * (candidate.standingOut - chosen->standingOut) > 0) {
             chosen = std::move(candidate);
             chosenOption = &options[i];
         }
-        if (chosen->standingOut < fairness::searchedFor * 0.75F)
+        if (goal.sign * (chosen->standingOut - goal.enough) >= 0)
             break;
     }
     if (!chosen)

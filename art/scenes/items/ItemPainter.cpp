@@ -27,11 +27,12 @@ public:
                 light_[side] += lighting.fromSurroundings(from, normal, random);
             }
         }
-        // An item follows the scene's light only so far that it keeps its own colours, in the dark as in the glare.
+        // An item takes the colour of the scene's light, but only so much of its darkness or glare that it can still be
+        // told apart.
         const float level = luma(light_[0] + light_[1] + light_[2] + light_[3]) / 4 + 1e-4F;
         const float wanted = std::clamp(0.95F * std::sqrt(level / rays * exposure), 0.66F, 1.5F) / exposure;
         for (Vec3& light : light_)
-            light = mix(mix(luma(light), light, 0.7F) / level, 1, 0.2F) * wanted;
+            light = mix(mix(luma(light), light, 0.92F) / level, 1, 0.1F) * wanted;
     }
 
     Vec3 lightFor(Vec3 normal) const {
@@ -85,14 +86,14 @@ private:
 /// How much of its own light and dark a picture keeps against the colours around it: the rest of its shading is
 /// the scene's.
 constexpr float ownShading = 0.3F;
-/// The share of its colour that an item takes from what lies around it.
-constexpr float borrowedHue = 0.28F;
+/// The share of its colour that an item takes from what lies around it, by difficulty.
+constexpr std::array borrowedHue{0.25F, 0.3F, 0.5F};
 /// The scenery's outlines, which darken the edge of every prop.
 constexpr Vec3 ink{0.42, 0.33, 0.36};
 
 /// Repaints a poster picture in the scene's manner, in linear colour: its drawn outlines, flat gloss and cartoon
 /// shading are evened out towards the colours around them, its hues drift towards the scenery's, and it is worn.
-Image toned(const Image& art, Vec3 backdrop) {
+Image toned(const Image& art, Vec3 backdrop, float borrowed) {
     const Image around = blurred(art, std::max(2, art.width / 22));
     const Vec3 ground = toLinear(backdrop), groundHue = ground / (luma(ground) + 0.02F);
     Image result = art;
@@ -103,7 +104,7 @@ Image toned(const Image& art, Vec3 backdrop) {
         const Vec3 soft = toLinear(around(x, y).colour / std::max(around(x, y).alpha, 1e-3F));
         const float level = luma(own), evened = blend(luma(soft), level, ownShading);
         Vec3 colour = own * std::min((evened + 0.01F) / (level + 0.01F), 2.0F);
-        colour = mix(colour, lower(groundHue, 2.5F) * luma(colour), borrowedHue);
+        colour = mix(colour, lower(groundHue, 2.5F) * luma(colour), borrowed);
         const Vec3 at(x, y, 0);
         colour = mix(luma(colour), colour, 0.86F) / (1 + luma(colour) * 0.5F) *
                  (0.6F + 0.55F * fractal(at * 0.07F) + 0.16F * noise(at * 0.45F));
@@ -167,7 +168,7 @@ Area ItemPainter::boundsOf(const Figure& figure, const Spot& spot) {
     return {left, top, left + width, top + height};
 }
 
-Patch ItemPainter::picture(const Figure& figure, const Spot& spot) const {
+Patch ItemPainter::picture(const Figure& figure, const Spot& spot, Difficulty difficulty) const {
     const Area bounds = boundsOf(figure, spot);
     const int width = int(bounds.right - bounds.left), height = int(bounds.bottom - bounds.top);
     const Camera& camera = lighting_.model().camera;
@@ -180,7 +181,7 @@ Patch ItemPainter::picture(const Figure& figure, const Spot& spot) const {
 
     Image art = resized(figure.art, width * oversampling, height * oversampling);
     const Relief relief(art);
-    const Image colours = toned(art, spot.backdrop);
+    const Image colours = toned(art, spot.backdrop, borrowedHue[int(difficulty)]);
     art.each([&](int i, int j, Pixel& pixel) {
         if (pixel.alpha < 1e-3F)
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/scenes/items/Figure.hpp"
+#include "art/scenes/items/HiddenItem.hpp"
 #include "art/scenes/items/Spots.hpp"
 
 namespace art::scenes {
@@ -13,7 +14,8 @@ public:
     /// The whole pixels that a figure takes up at a spot.
     static Area boundsOf(const Figure& figure, const Spot& spot);
 
-    Patch picture(const Figure& figure, const Spot& spot) const;
+    /// A hard find takes more of its colour from its surroundings.
+    Patch picture(const Figure& figure, const Spot& spot, Difficulty difficulty = Difficulty::Quick) const;
     Patch shadow(const Patch& picture, Rest rest, const Spot& spot) const;
     /// The part of the background that is nearer than the item.
     Patch cover(const Patch& picture, const Spot& spot) const;

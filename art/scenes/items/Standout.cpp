@@ -36,11 +36,13 @@ float standingOut(const HiddenItem& item, const Image& background, const Image& 
 
     // The scene around the item as the player sees it, and where the item itself shows.
     Image seen = cropped(background, left, top, width, height), shown(width, height);
+    Image scenery = seen;
     drawAt(seen, item.shadow, left, top);
     drawAt(seen, picture, left, top);
     drawAt(seen, item.cover, left, top);
     const Image front = cropped(foreground, left, top, width, height);
     drawAt(seen, {front, left, top}, left, top);
+    drawAt(scenery, {front, left, top}, left, top);
     for (int y = 0; y < picture.image.height; ++y)
         for (int x = 0; x < picture.image.width; ++x) {
             const int i = x + picture.x - item.cover.x, j = y + picture.y - item.cover.y;
@@ -53,6 +55,9 @@ float standingOut(const HiddenItem& item, const Image& background, const Image& 
     const int phoneHeight = std::max(8, int(std::round(height * phoneScale)));
     seen = resized(seen, phoneWidth, phoneHeight);
     shown = resized(shown, phoneWidth, phoneHeight);
+    // The surroundings vary as much as they do at the grain of the item: fine speckle does not hide a larger thing.
+    const int grain = std::max(1, int(float(std::min(picture.image.width, picture.image.height)) * phoneScale / 6));
+    scenery = blurred(resized(scenery, phoneWidth, phoneHeight), grain);
     const Image near = blurred(shown, std::max(2, int(ring * phoneScale / 2)));
 
     Grid<Vec3> colours(phoneWidth, phoneHeight);
@@ -72,8 +77,9 @@ float standingOut(const HiddenItem& item, const Image& background, const Image& 
                 inside += colour * share;
                 inWeight += share;
             } else if (share < 0.05F && near(x, y).alpha > 0.01F) {
-                around += colour;
-                aroundSquares += colour * colour;
+                const Vec3 broad = opponent(scenery(x, y).colour / std::max(scenery(x, y).alpha, 1e-6F));
+                around += broad;
+                aroundSquares += broad * broad;
                 texture += edge;
                 ringWeight += 1;
             }

@@ -9,11 +9,12 @@
 namespace art::scenes::fairness {
 
 /// An item that stands out less than this takes a real search.
-constexpr float searchedFor = 1.0F;
+constexpr float searchedFor = 1.1F;
 
 /// How much an item stands out from a ring of its surroundings: the difference between their colours over how much
-/// the ring's colours vary, and the strength of the item's outline over that of the edges within the ring, averaged.
-/// About 1 where the item is no plainer than what lies around it; 3 and more where it leaps out.
+/// the ring's colours vary at the grain of the item, and the strength of the item's outline over that of the edges
+/// within the ring, averaged. About 1 where the item is no plainer than what lies around it; 3 and more where it leaps
+/// out.
 float standingOut(const HiddenItem& item, const Image& background, const Image& foreground);
 
 struct Spread {
