@@ -38,9 +38,9 @@ float turnFor(Rest rest, bool isFlat, Axis axis, Random& random) {
     const float toUpright = (axis.degrees > 0 ? 90 : -90) - axis.degrees;
     switch (rest) {
     case Rest::Lying:
-        if (isFlat)
-            return random(-35, 35);
-        return axis.elongation > 1.3F ? random(-9, 9) - axis.degrees : random(-20, 20);
+        if (axis.elongation > 1.3F)
+            return (isFlat ? random(-30, 30) : random(-9, 9)) - axis.degrees;
+        return isFlat ? random(-35, 35) : random(-20, 20);
     case Rest::Hanging:
         return random(-6, 6) + (isLong && std::abs(toUpright) < 60 ? toUpright : 0);
     case Rest::Clinging:
