@@ -58,7 +58,7 @@ std::vector<HiddenItem> Hider::hide(const Hand& hand) {
 
 void Hider::hideOne(const Item& item) {
     Random random(seedOf(item.name, seed_));
-    const auto difficulty = Difficulty(hidden_.size() % tastes.size());
+    const Difficulty difficulty = nextDifficulty();
     const Goal& goal = goals[int(difficulty)];
     const std::vector<Figure> figures = figuresOf(item, random);
     const std::vector<Option> options = rankOptions(item, figures, difficulty, random);
@@ -92,6 +92,20 @@ void Hider::hideOne(const Item& item) {
             chosen->alternative = {int(elsewhere.left), int(elsewhere.top)};
         }
     hidden_.push_back(std::move(*chosen));
+}
+
+Difficulty Hider::nextDifficulty() const {
+    // The difficulties take turns, but a scene that has fallen behind a third of items that take a search hides the
+    // next one as a hard find, and one that is well ahead shows its next hard find as a quick one.
+    const auto turn = Difficulty(hidden_.size() % tastes.size());
+    const auto searched = float(std::ranges::count_if(
+        hidden_, [](const HiddenItem& item) { return item.standingOut < fairness::searchedFor; }));
+    const float due = float(hidden_.size() + 1) / 3;
+    if (searched + 1 < due)
+        return Difficulty::Hard;
+    if (searched > due + 1 && turn == Difficulty::Hard)
+        return Difficulty::Quick;
+    return turn;
 }
 
 std::vector<Figure> Hider::figuresOf(const Item& item, Random& random) const {

@@ -21,6 +21,8 @@ private:
         const Spot* spot;
     };
 
+    /// A third in plain view, a third middling and a third among their own colours, as far as they stand out so.
+    Difficulty nextDifficulty() const;
     std::vector<Figure> figuresOf(const Item& item, Random& random) const;
     std::vector<Option> rankOptions(const Item& item, const std::vector<Figure>& figures, Difficulty difficulty,
                                     Random& random) const;
