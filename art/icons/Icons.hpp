@@ -12,6 +12,7 @@ namespace art::icons {
 const bake::Package& package();
 
 /// The named picture, turned clockwise, about `size` pixels across and without margins. Throws when there is none.
+/// A few names, such as "bead-necklace", are pictures of the collection with some of their shapes left out.
 picture::Picture draw(std::string_view name, int size, double degrees = 0);
 
 /// Writes the collection's credit and licence text into "licences".
