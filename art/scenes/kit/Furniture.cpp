@@ -185,7 +185,8 @@ void curtain(Stage& stage, Vec3 topLeft, float width, float height, const Materi
 }
 
 void awning(Stage& stage, Vec3 back, float width, float reach, Vec3 colour) {
-    sheet(stage, int(width * 56), 12, Material{Surface::Cloth, colour}.patterned(patterns::stripes),
+    // Nothing could rest on a sloping cloth.
+    sheet(stage, int(width * 56), 12, Material{Surface::Cloth, colour}.patterned(patterns::stripes).withoutItems(),
           [&](float u, float v) {
               const float out = std::min(1.0F, v * 1.2F), scallop = std::abs(std::sin(u * width * 7 * pi));
               const float valance = (v * 1.2F - out) * (0.5F + 0.35F * scallop);
