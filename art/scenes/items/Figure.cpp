@@ -38,7 +38,7 @@ float turnFor(Rest rest, bool isFlat, Axis axis, Random& random) {
     const float toUpright = (axis.degrees > 0 ? 90 : -90) - axis.degrees;
     switch (rest) {
     case Rest::Lying:
-        if (axis.elongation > 1.3F)
+        if (axis.elongation > 1.2F)
             return (isFlat ? random(-30, 30) : random(-9, 9)) - axis.degrees;
         return isFlat ? random(-35, 35) : random(-20, 20);
     case Rest::Hanging:
