@@ -88,8 +88,6 @@ private:
 constexpr float ownShading = 0.3F;
 /// The share of its colour that an item takes from what lies around it, by difficulty.
 constexpr std::array borrowedHue{0.25F, 0.3F, 0.5F};
-/// The scenery's outlines, which darken the edge of every prop.
-constexpr Vec3 ink{0.42, 0.33, 0.36};
 
 /// Repaints a poster picture in the scene's manner, in linear colour: its drawn outlines, flat gloss and cartoon
 /// shading are evened out towards the colours around them, its hues drift towards the scenery's, and it is worn.

@@ -56,7 +56,6 @@ void smoothLight(Grid<Sample>& samples) {
 
 /// Linear light with inked outlines and fog; transparent where the sky shows.
 Image develop(const Lighting& lighting, Grid<Sample>& samples, float sampling) {
-    constexpr Vec3 ink{0.42, 0.33, 0.36};
     smoothLight(samples);
     const int reach = std::max(1, int(sampling * 1.4F));
     Image light(samples.width, samples.height);

@@ -16,6 +16,8 @@ constexpr Quality finalQuality{1.5F};
 
 /// The size of the dabs that a scene and its items are painted in, in scene pixels.
 constexpr float brushRadius = 2.3F;
+/// What the outline of every prop and item is darkened by.
+constexpr Vec3 ink{0.42, 0.33, 0.36};
 constexpr Quality draftQuality{0.6F};
 
 /// A place without its items, in display colours.
