@@ -9,6 +9,7 @@
 #include "game/overlays/LotteryUnavailable.hpp"
 #include "game/overlays/TokensGenericUnlock.hpp"
 #include "game/platform/PlatformWrapper.hpp"
+#include "game/screens/map/Map.hpp"
 #include "game/torv/OptIn.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "game/ui/CrossPromotionSplash.hpp"
@@ -81,6 +82,8 @@ void MainMenu::onAddedToStage() {
     rootInst->onBackButtonPressed = nullptr;
     add<utils::Secret>(Callback<>{this, &MainMenu::runDebug});
     trackScreenView("mainMenu");
+    // The campaign's map is made on the frames after the first, and is then ready when it is asked for.
+    executeAfterFrames({this, [] { map::Map::prepare(); }});
 }
 
 void MainMenu::cleanUp() {

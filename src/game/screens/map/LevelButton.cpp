@@ -101,6 +101,12 @@ void LevelButton::startBulging() {
             tweenTo(part, 0.5).scale(1.05 * part->scale()).ease(Ease::Linear).yoyo(Tween::forever).survivesStopAll();
 }
 
+void LevelButton::stopBulging() {
+    for (Image* part : {thumb_.get(), frame_.get(), gilding_.get()})
+        if (part)
+            stopTweensOf(part);
+}
+
 void LevelButton::onTouch(TouchEvent& event) {
     const Touch& touch = event.changed();
     const Point movement = touch.position - touch.previousPosition;

@@ -20,6 +20,8 @@ public:
     Image* thumb() const { return thumb_; }
     /// Starts the endless pulse of the level that the player has reached.
     void startBulging();
+    /// Leaves the parts at whatever scale the pulse has reached.
+    void stopBulging();
 
     bool isBonusLevel = false;
     /// The coin of a level that is for sale, or null.

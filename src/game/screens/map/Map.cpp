@@ -40,6 +40,8 @@ constexpr int levelsPlayedAtPinchHint = 2;
 
 Point& storedPos = perGame<Point>();
 bool& pinchHintShown = perGame<bool>();
+/// The campaign's sheet, which costs many frames' time to make and changes little from one visit to the next.
+Ref<MapSheet>& keptSheet = perGame<Ref<MapSheet>>();
 
 } // namespace
 
@@ -88,10 +90,22 @@ void Map::prepareLevelRecords() {
     rootInst->saveMapLevels();
 }
 
-void Map::buildMap(int viewHeight) {
-    MapData data(useShowPlayerProgress);
+void Map::prepare() {
+    if (keptSheet && keptSheet->fits())
+        return;
+    MapData data(false);
     data.generateMap();
-    sheet_ = container_->add<MapSheet>(std::move(data), Callback<const MapTile&>{this, &Map::onLevelTapped});
+    keptSheet = make<MapSheet>(std::move(data));
+    keptSheet->makeAcrossFrames();
+}
+
+void Map::buildMap(int viewHeight) {
+    prepare();
+    sheet_ = keptSheet;
+    sheet_->makeWhole();
+    sheet_->startVisit(MapData::playerLevelShown(useShowPlayerProgress), {this, &Map::onLevelTapped});
+    container_->addChild(sheet_);
+    sheet_->setPivot({});
     sheet_->setScale(openingScale());
     sheet_->setPosition(wid / 2.0, viewHeight / 2.0);
 
@@ -209,9 +223,13 @@ void Map::onAvatarChoiceClosed() {
 }
 
 void Map::cleanUp() {
-    if (sheet_)
-        storedPos = sheet_->pivot();
     dragger_.reset();
+    if (sheet_) {
+        storedPos = sheet_->pivot();
+        // Taken off before the screen disposes of its children, for the next visit.
+        sheet_->endVisit();
+        sheet_->removeFromParent();
+    }
     MenuScreen::cleanUp();
 }
 

@@ -20,6 +20,9 @@ public:
     Map();
     ~Map() override;
 
+    /// Plans the campaign's map and makes it on the frames to come, unless it is made already.
+    static void prepare();
+
     void showSettings();
 
 private:

@@ -18,7 +18,7 @@ constexpr int seedDigits = 7;
 
 MapData::MapData(bool movePlayerOneLevelBackForProgressAnimation)
     : MapData(seedOf(Engine::inst->gameID), Root::inst->numAutoLevels,
-              std::max(Root::inst->playerMapLevel - (movePlayerOneLevelBackForProgressAnimation ? 1 : 0), 0)) {
+              playerLevelShown(movePlayerOneLevelBackForProgressAnimation)) {
     log("Seed used for map:", random_.seed());
 }
 
@@ -28,6 +28,10 @@ MapData::MapData(std::uint32_t seed, int levelCount, int playerLevel)
 std::uint32_t MapData::seedOf(std::string_view gameID) {
     const std::string digest = runtime::storage::md5(gameID);
     return static_cast<std::uint32_t>(std::stoul(digest.substr(digest.size() - seedDigits), nullptr, 16));
+}
+
+int MapData::playerLevelShown(bool movePlayerOneLevelBackForProgressAnimation) {
+    return std::max(Root::inst->playerMapLevel - (movePlayerOneLevelBackForProgressAnimation ? 1 : 0), 0);
 }
 
 void MapData::generateMap() {
@@ -59,6 +63,25 @@ void MapData::generateMap() {
         }
     }
     getTile({0, pos.y + margin});
+}
+
+void MapData::showProgress(int playerLevel) {
+    playerLevel_ = playerLevel;
+    for (MapTile& tile : grid_)
+        tile.isPlayerPos = false;
+    int levelsBefore = 0;
+    for (std::size_t index = 0; index < path_.size(); ++index) {
+        MapTile& tile = getTile(path_[index]);
+        tile.isSolidPath = levelsBefore <= playerLevel;
+        if (tile.type != MapTile::TYPE_LEVEL)
+            continue;
+        if (levelsBefore == playerLevel) {
+            // Levels lie on horizontal runs, past their first two cells, so the cell before is in the same row.
+            const bool goingRight = index == 0 || path_[index - 1].x < tile.pos.x;
+            getTile({goingRight ? tile.pos.x - 1 : tile.pos.x + 1, tile.pos.y}).isPlayerPos = true;
+        }
+        ++levelsBefore;
+    }
 }
 
 MapTile::SubType MapData::shapeOf(Direction from, Direction to) {

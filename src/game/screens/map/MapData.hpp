@@ -23,9 +23,13 @@ public:
     MapData(std::uint32_t seed, int levelCount, int playerLevel);
 
     static std::uint32_t seedOf(std::string_view gameID);
+    /// The level at which the running game's map shows the player.
+    static int playerLevelShown(bool movePlayerOneLevelBackForProgressAnimation);
 
     /// Call it once.
     void generateMap();
+    /// Marks the travelled path and the avatar's cell again, as if the map had been generated for that level.
+    void showProgress(int playerLevel);
 
     /// The grid grows to hold the cell, which ends the references given out before.
     MapTile& getTile(Cell pos);

@@ -1,8 +1,9 @@
 #include "game/screens/map/MapSheet.hpp"
 
+#include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/screens/map/LevelButton.hpp"
-#include "game/screens/map/MapSky.hpp"
+#include "runtime/motion/FrameScheduler.hpp"
 
 #include <algorithm>
 
@@ -30,19 +31,137 @@ Ref<Sprite> numberLabel(int number) {
 
 } // namespace
 
-MapSheet::MapSheet(MapData data, Callback<const MapTile&> onLevelTapped)
-    : data_(std::move(data)), sky_(add<Sprite>()), atlas1_(add<Sprite>()), atlas2_(add<Sprite>()) {
+MapSheet::MapSheet(MapData data)
+    : campaign_(Campaign::running()), data_(std::move(data)), sky_(add<Sprite>()), atlas1_(add<Sprite>()),
+      atlas2_(add<Sprite>()) {
     atlas1_->setName("atlas1");
     atlas2_->setName("atlas2");
     // It stretches the bounds, from which the scale and the drag's limits follow, over the whole grid.
     add<Quad>(MapData::horTiles * tileSize, data_.verTiles() * tileSize)->setVisible(false);
+    sky_->setTouchable(false);
+    ownChildren_ = numChildren();
+}
 
-    addSky();
-    addTrail();
-    for (const Cell cell : data_.path())
-        addPathPiece(data_.getTile(cell));
-    for (const Cell cell : data_.levelPositions())
-        addLevel(data_.getTile(cell), onLevelTapped);
+bool MapSheet::makeMore() {
+    // Measured in instructions: a level costs seven path pieces, and the trail or the plan of the sky some hundreds.
+    constexpr int workPerCall = 500;
+    constexpr int levelWork = 7;
+    constexpr int skyPropWork = 2;
+    constexpr int wholePartWork = 300;
+
+    const std::vector<Cell>& path = data_.path();
+    const std::vector<Cell>& levels = data_.levelPositions();
+    const auto next = [this] {
+        making_ = static_cast<Part>(static_cast<int>(making_) + 1);
+        made_ = 0;
+    };
+    for (int work = 0; work < workPerCall && making_ != Part::Whole;) {
+        switch (making_) {
+        case Part::Sky:
+            skyProps_ = strewSky(data_);
+            work += wholePartWork;
+            next();
+            break;
+        case Part::SkyProps:
+            if (made_ == skyProps_.size())
+                next();
+            else
+                addSkyProp(skyProps_[made_++]);
+            work += skyPropWork;
+            break;
+        case Part::Trail:
+            addTrail();
+            work += wholePartWork;
+            next();
+            break;
+        case Part::Path:
+            if (made_ == path.size())
+                next();
+            else
+                addPathPiece(data_.getTile(path[made_++]));
+            ++work;
+            break;
+        case Part::Levels:
+            if (made_ == levels.size())
+                next();
+            else
+                addLevel(data_.getTile(levels[made_++]));
+            work += levelWork;
+            break;
+        case Part::Whole:
+            break;
+        }
+    }
+    if (making_ != Part::Whole)
+        return false;
+    skyProps_ = {};
+    eachFrame_.cancel();
+    ownAboveAll_ = atlas2_->numChildren();
+    return true;
+}
+
+void MapSheet::makeAcrossFrames() {
+    const auto step = [this](double) {
+        // The frame that asked belongs to the screen that asked.
+        if (!std::exchange(firstFrame_, false))
+            makeMore();
+    };
+    eachFrame_ = scheduler().everyFrame({this, step}).survivesStopAll();
+}
+
+void MapSheet::makeWhole() {
+    while (!makeMore()) {
+    }
+}
+
+MapSheet::Campaign MapSheet::Campaign::running() {
+    return {.folder = Engine::inst->gameFolder,
+            .gameID = Engine::inst->gameID,
+            .levels = Root::inst->numAutoLevels,
+            .scenes = Root::inst->num_levels};
+}
+
+MapSheet::Look MapSheet::Look::of(int level) {
+    const vo::LevelVO& record = Root::inst->mapLevels_arr.at(level);
+    return {.playmode = record.playmode,
+            .difficulty = record.difficulty,
+            .locked = record.locked,
+            .canBeUnlocked = record.canBeUnlocked,
+            .canPlayAgain = record.canPlayAgain,
+            .highStars = record.highStars};
+}
+
+bool MapSheet::fits() const {
+    return campaign_ == Campaign::running() && std::ssize(Root::inst->mapLevels_arr) == campaign_.levels;
+}
+
+void MapSheet::startVisit(int playerLevel, Callback<const MapTile&> onLevelTapped) {
+    onLevelTapped_ = std::move(onLevelTapped);
+    data_.showProgress(playerLevel);
+    for (std::size_t index = 0; index < pieces_.size(); ++index) {
+        Texture* texture = textures_.textureOf(data_.getTile(data_.path()[index]));
+        if (pieces_[index]->texture() != texture)
+            pieces_[index]->setTexture(texture);
+    }
+    for (std::size_t level = 0; level < buttons_.size(); ++level)
+        if (looks_[level] != Look::of(static_cast<int>(level)))
+            addButton(static_cast<Sprite&>(*buttons_[level]->parent()), data_.getTile(data_.levelPositions()[level]));
+    bulging_ = Root::inst->playerMapLevel;
+    if (std::cmp_less(bulging_, buttons_.size()))
+        buttons_[bulging_]->startBulging();
+}
+
+void MapSheet::endVisit() {
+    onLevelTapped_ = {};
+    while (std::cmp_greater(numChildren(), ownChildren_))
+        removeChild(childAt(numChildren() - 1));
+    while (std::cmp_greater(atlas2_->numChildren(), ownAboveAll_))
+        atlas2_->removeChild(atlas2_->childAt(atlas2_->numChildren() - 1));
+    // A pulse would go on off the stage. The button is made anew for the next visit, at its first size.
+    if (std::cmp_less(bulging_, buttons_.size())) {
+        buttons_[bulging_]->stopBulging();
+        looks_[bulging_].reset();
+    }
 }
 
 Sprite& MapSheet::bandOf(Sprite& layer, int row) {
@@ -52,14 +171,11 @@ Sprite& MapSheet::bandOf(Sprite& layer, int row) {
     return static_cast<Sprite&>(*layer.childAt(band));
 }
 
-void MapSheet::addSky() {
-    sky_->setTouchable(false);
-    for (const SkyProp& prop : strewSky(data_)) {
-        const auto picture = addCentredPicture(bandOf(*sky_, prop.cell.y), prop.texture, prop.width);
-        picture->setPosition(centreOf(prop.cell));
-        if (prop.mirrored)
-            picture->setScaleX(-picture->scaleX());
-    }
+void MapSheet::addSkyProp(const SkyProp& prop) {
+    const auto picture = addCentredPicture(bandOf(*sky_, prop.cell.y), prop.texture, prop.width);
+    picture->setPosition(centreOf(prop.cell));
+    if (prop.mirrored)
+        picture->setScaleX(-picture->scaleX());
 }
 
 void MapSheet::addTrail() {
@@ -93,29 +209,52 @@ void MapSheet::addPathPiece(const MapTile& tile) {
     pieces_.push_back(piece);
 }
 
-void MapSheet::addLevel(const MapTile& tile, const Callback<const MapTile&>& onTapped) {
-    Sprite& band = bandOf(*atlas2_, tile.pos.y);
-    const auto icon = band.add<Sprite>();
+void MapSheet::addLevel(const MapTile& tile) {
+    const auto icon = bandOf(*atlas2_, tile.pos.y).add<Sprite>();
     icon->setName(std::to_string(tile.level));
     icon->setPosition(centreOf(tile.pos));
     icon->addChild(numberLabel(tile.level + 1));
+    addButton(*icon, tile);
+}
 
-    const auto button = icon->add<LevelButton>(tileSize * MapData::levelThumbTileWidth, tile, onTapped);
+void MapSheet::addButton(Sprite& icon, const MapTile& tile) {
+    Sprite& band = bandOf(*atlas2_, tile.pos.y);
+    Sprite& pictures = bandOf(*atlas1_, tile.pos.y);
+    int pictureIndex = pictures.numChildren();
+    if (std::cmp_less(tile.level, buttons_.size())) {
+        LevelButton& old = *buttons_[tile.level];
+        if (old.thumb()->parent() == &pictures)
+            pictureIndex = pictures.childIndex(old.thumb());
+        old.thumb()->removeFromParent();
+        if (old.sc)
+            old.sc->removeFromParent();
+        old.removeFromParent();
+    }
+
+    const auto button = icon.add<LevelButton>(tileSize * MapData::levelThumbTileWidth, tile,
+                                              Callback<const MapTile&>{this, &MapSheet::onLevelTapped});
     button->setName("button");
     button->setY(-buttonLift);
-    if (tile.level == Root::inst->playerMapLevel)
-        button->startBulging();
-    buttons_.push_back(button);
+    const Look look = Look::of(tile.level);
 
-    const Point origin = icon->position() + button->position();
-    const auto moveOut = [origin](Node* part, Sprite& destination) {
+    const Point origin = icon.position() + button->position();
+    const auto moveOut = [origin](Node* part, Sprite& destination, int index) {
         part->setPosition(origin + part->position());
-        destination.addChild(part);
+        destination.addChildAt(part, index);
     };
     if (!button->isBonusLevel)
-        moveOut(button->thumb(), bandOf(*atlas1_, tile.pos.y));
+        moveOut(button->thumb(), pictures, pictureIndex);
+    // Above its own level, below the next one's.
     if (button->sc)
-        moveOut(button->sc, band);
+        moveOut(button->sc, band, band.childIndex(&icon) + 1);
+
+    if (std::cmp_less(tile.level, buttons_.size())) {
+        buttons_[tile.level] = button;
+        looks_[tile.level] = look;
+    } else {
+        buttons_.push_back(button);
+        looks_.push_back(look);
+    }
 }
 
 Cell MapSheet::playerCell() {

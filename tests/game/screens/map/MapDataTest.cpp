@@ -64,5 +64,28 @@ TEST(MapData, EveryPathIsOneLineThatIsSolidUpToThePlayer) {
     }
 }
 
+/// A map made for one level and then shown at another is the map made for that other level, cell for cell.
+TEST(MapData, ShowsAnotherLevelAsIfMadeForIt) {
+    const auto cells = [](MapData& data) {
+        std::vector<std::tuple<int, int, int, bool, bool>> cells;
+        for (int row = 0; row <= data.verTiles(); ++row)
+            for (int column = 0; column < MapData::horTiles; ++column) {
+                const MapTile& tile = data.getTile({column, row});
+                cells.emplace_back(tile.type, tile.subType, tile.level, tile.isSolidPath, tile.isPlayerPos);
+            }
+        return cells;
+    };
+    const struct {
+        std::uint32_t seed;
+        int from, to;
+    } visits[] = {{1, 0, 5}, {1, 5, 0}, {1, 3, 199}, {0, 199, 17}, {77, 8, 9}, {77, 9, 10}, {1342177, 120, 121}};
+    for (const auto& visit : visits) {
+        MapData shown = generated(visit.seed, 200, visit.from);
+        shown.showProgress(visit.to);
+        MapData made = generated(visit.seed, 200, visit.to);
+        EXPECT_EQ(cells(shown), cells(made)) << visit.seed << ": from " << visit.from << " to " << visit.to;
+    }
+}
+
 } // namespace
 } // namespace game::screens::map

@@ -7,6 +7,8 @@
 #include "runtime/motion/FrameScheduler.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <fmt/format.h>
+
 namespace game::screens::map {
 namespace {
 
@@ -94,6 +96,44 @@ TEST_F(MapTest, ShowsEachLevelAsItsRecordSays) {
     const auto coins = game().findAll({.className = "SpinningCoin", .within = "MapSheet"});
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_TRUE(sheet().thumbOf(4)->stageBounds().contains(coins[0].bounds.centre()));
+}
+
+/// The sheet is kept from one visit to the next, and must then look as one made for the visit would.
+TEST_F(MapTest, AKeptSheetShowsWhatAFreshOneWould) {
+    const auto picture = [&] {
+        game().frame();
+        std::vector<std::string> nodes;
+        for (const auto& node : game().findAll({.within = "MapSheet"})) {
+            const Rect& box = node.bounds;
+            // The coins turn at their own pace.
+            const std::string texture = node.className == "SpinningCoin" ? "" : node.texture.value_or("");
+            nodes.push_back(fmt::format("{} {} {} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f}", node.className, node.name,
+                                        texture, box.x, box.y, box.width, box.height, node.alpha));
+        }
+        return nodes;
+    };
+    store("numTokens", 500);
+    openAt(3);
+    game().tap(pictureOf(3));
+    ASSERT_TRUE(game().waitForScreen("Game"));
+    game().page("mainMenu");
+    // Between the visits the player wins two levels and sees the third for sale, and a level far ahead changes.
+    for (const int won : {3, 4}) {
+        vo::LevelVO& record = Root::inst->mapLevels_arr[won];
+        record.locked = false;
+        record.played = true;
+        record.highStars = won - 2;
+    }
+    Root::inst->mapLevels_arr[3].canPlayAgain = false;
+    Root::inst->mapLevels_arr[40].locked = false;
+    Root::inst->advancePlayerLevel(5);
+    game().page("map");
+    const auto kept = picture();
+    ASSERT_TRUE(game().shows({.className = "SpinningCoin", .within = "MapSheet"}));
+
+    start();
+    game().page("map");
+    EXPECT_EQ(kept, picture());
 }
 
 TEST_F(MapTest, OrnamentsLeaveTheExtentAndThePicturesAlone) {
