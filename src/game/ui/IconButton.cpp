@@ -4,11 +4,14 @@
 #include "game/Engine.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/DrawUtils.hpp"
+#include "game/utils/DrawnTextures.hpp"
 #include "game/utils/Garbage.hpp"
 #include "runtime/controls/SimpleButton.hpp"
 #include "runtime/core/Bitmap.hpp"
 #include "runtime/display/Quad.hpp"
 #include "runtime/text/Canvas.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -57,27 +60,42 @@ Ref<Texture> cut(const Bitmap& picture, const Rect& part) {
     return make<Texture>(std::move(piece));
 }
 
+/// A button's pictures, cut to what shows of them, and the room that they lie in.
+struct Look {
+    Ref<Texture> up;
+    Ref<Texture> down;
+    Rect part;
+    Point room;
+};
+
+const Look& lookOf(const std::string& label, double fontsize) {
+    const Config* config = Config::getInstance();
+    const auto draw = [&] {
+        const double shadowOffsetX = std::trunc(1 * Engine::SCALE);
+        const double shadowOffsetY = std::trunc(2 * Engine::SCALE);
+        const Bitmap up = drawGlyph(label, fontsize, config->fontColor, {});
+        const Bitmap down = drawGlyph(label, fontsize, config->fontColor_dark, {shadowOffsetX, shadowOffsetY});
+        // The button is only what shows, so that it neither runs past an edge nor lies over a neighbour in its blanks.
+        // A finger has the touch area of the button kit.
+        const Rect part = shownPart(up, down);
+        return Look{cut(up, part), cut(down, part), part, Point(up.width, up.height)};
+    };
+    return utils::drawnOnce<Look>(
+        fmt::format("{} {} {} {} {}", label, fontsize, config->fontColor, config->fontColor_dark, Engine::SCALE), draw);
+}
+
 } // namespace
 
 IconButton::IconButton(double fontsize, const std::string& label, Callback<> onSelected, bool add2GC)
     : onSelected_(std::move(onSelected)) {
-    const Config* config = Config::getInstance();
-    const double shadowOffsetX = std::trunc(1 * Engine::SCALE);
-    const double shadowOffsetY = std::trunc(2 * Engine::SCALE);
-    const Bitmap up = drawGlyph(label, fontsize, config->fontColor, {});
-    const Bitmap down = drawGlyph(label, fontsize, config->fontColor_dark, {shadowOffsetX, shadowOffsetY});
-    // The button is only what shows, so that it neither runs past an edge nor lies over a neighbour in its blanks. A
-    // finger has the touch area of the button kit.
-    const Rect part = shownPart(up, down);
-    const auto upTexture = cut(up, part);
-    const auto downTexture = cut(down, part);
+    const Look& look = lookOf(label, fontsize);
     if (add2GC)
-        utils::Garbage::add(upTexture, downTexture);
+        utils::Garbage::add(look.up.get(), look.down.get());
 
-    const auto room = add<Quad>(up.width, up.height);
+    const auto room = add<Quad>(look.room.x, look.room.y);
     room->setVisible(false);
-    button_ = add<runtime::controls::SimpleButton>(upTexture, downTexture);
-    button_->setPosition(part.x, part.y);
+    button_ = add<runtime::controls::SimpleButton>(look.up, look.down);
+    button_->setPosition(look.part.x, look.part.y);
     button_->on(Event::triggered, {this, &IconButton::onTriggered});
 }
 

@@ -6,7 +6,10 @@
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/Contrast.hpp"
 #include "game/utils/DrawUtils.hpp"
+#include "game/utils/DrawnTextures.hpp"
 #include "runtime/text/Canvas.hpp"
+
+#include <fmt/format.h>
 
 namespace game::ui::panel {
 namespace {
@@ -23,18 +26,25 @@ Ref<Texture> drawLook(const Rect& box, const std::string& label, double fontsize
     const Rect shifted{std::trunc(Engine::SCALE), std::trunc(2 * Engine::SCALE), box.width, box.height};
     const Rect& face = pressed ? shifted : box;
     const double radius = std::trunc(6 * Engine::SCALE) / 2;
-
-    Canvas canvas(static_cast<int>(shifted.right()), static_cast<int>(shifted.bottom()));
-    canvas.fillRoundedRect(pressed ? box : shifted, radius, {config->theme_color_darkest});
+    const Color ground = config->theme_color_darkest;
     TextFormat format = utils::DrawUtils::titleFormat(fontsize);
     format.color = pressed ? config->fontColor_dark : config->fontColor;
     // A pale theme gives a face dark enough for the label.
     const Color faceColor = utils::Contrast::groundFor(
         format.color, Config::getDarkenedColor(config->theme_color, pressed ? 25 : 5), utils::Contrast::readable);
-    canvas.fillRoundedRect(face, radius, {faceColor});
     format.vAlign = VAlign::Centre;
-    canvas.drawText(label, format, face);
-    return make<Texture>(canvas.bitmap());
+
+    const auto draw = [&] {
+        Canvas canvas(static_cast<int>(shifted.right()), static_cast<int>(shifted.bottom()));
+        canvas.fillRoundedRect(pressed ? box : shifted, radius, {ground});
+        canvas.fillRoundedRect(face, radius, {faceColor});
+        canvas.drawText(label, format, face);
+        return make<Texture>(canvas.bitmap());
+    };
+    return utils::drawnOnce<Ref<Texture>>(fmt::format("hint button {} {} {} {} {} {} {} {} {} {} {} {}", box.width,
+                                                      box.height, shifted.x, shifted.y, radius, pressed, ground,
+                                                      faceColor, label, format.font, format.size, format.color),
+                                          draw);
 }
 
 } // namespace
