@@ -23,7 +23,7 @@ public:
     /// `data` has been generated. The sheet starts empty: `makeMore` or `makeAcrossFrames` fill it.
     explicit MapSheet(MapData data);
 
-    /// Makes the next parts, about a fifth of a frame's work at most, and tells whether the sheet is whole.
+    /// Makes the next parts, some two million instructions' work at most, and tells whether the sheet is whole.
     bool makeMore();
     /// Makes a part on each frame from the next one on, while another screen is shown.
     void makeAcrossFrames();
