@@ -28,6 +28,15 @@ bool ScreenFit::isWide() {
     return aspect() < widestDesignAspect;
 }
 
+double ScreenFit::extraHeight() {
+    return std::max(0.0, Engine::inst->hei - Engine::inst->wid * tallestDrawnAspect);
+}
+
+double ScreenFit::panelTop(double y, double height) {
+    const double centred = (Engine::inst->hei - height) / 2;
+    return y + std::clamp(centred - y, 0.0, extraHeight());
+}
+
 Rect ScreenFit::safeRoom() {
     return {0, 0, static_cast<double>(Engine::inst->wid), static_cast<double>(Engine::inst->hei)};
 }

@@ -13,6 +13,8 @@ public:
     static constexpr int designHeight = 800;
     /// The shorter side of the smallest touch area that both phone makers ask for: 44 points, or 48 dp.
     static constexpr double touchMillimetres = 7;
+    /// Up to this height over width a screen shows every layout as drawn: the design's 5:3 and the 16:9 phones.
+    static constexpr double tallestDrawnAspect = 1.8;
 
     /// Takes the metrics that the engine has measured, and gives the stage its smallest touch.
     static void measure();
@@ -24,6 +26,11 @@ public:
     static double designedHeight();
     /// The screen is clearly wider for its height than the design, as a 4:3 tablet is.
     static bool isWide();
+    /// The height that the screen has beyond the tallest drawn shape at its width: 0 on all but the tall phones.
+    static double extraHeight();
+    /// Where a panel `height` high goes that its layout puts `y` down the screen: there, except on a tall screen,
+    /// where it moves down towards the middle by as much as the extra height.
+    static double panelTop(double y, double height);
     /// Where nothing of the system lies over the stage; the whole stage on every device that the game knows.
     static Rect safeRoom();
 

@@ -43,7 +43,7 @@ void Overlay::setup(int a_panelY, bool transparentBG) {
     createContent();
     contentHei = static_cast<int>(contentLevel->height() + animModifiedHei);
     createBG(transparentBG);
-    contentLevel->setY(panelY + frameBorderHei);
+    contentLevel->setY(panelY + panelPadding + frameBorderHei);
     setAlpha(0);
     tweenTo(this, fadeInSeconds).alpha(1).ease(Ease::QuintOut).survivesStopAll();
 }

@@ -88,6 +88,8 @@ protected:
     Timeline anim;
 
     int panelY = 0;
+    /// The room that the panel has above and below its content alike, where it reaches further than the content.
+    int panelPadding = 0;
     int nextY = 0;
     int frameBorderHei = 0;
     int contentHei = 0;

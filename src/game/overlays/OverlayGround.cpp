@@ -1,5 +1,6 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/overlays/Overlay.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
@@ -17,6 +18,8 @@ constexpr double panelPatternAlpha = 0.14;
 constexpr double shadowAlpha = 0.55;
 /// What the panel's own edges darken to, as a multiplier.
 constexpr Color edgeShade = 0x9A9A9A;
+/// The same where the panel reaches further than its content, deep enough that the room reads as shade, not as a band.
+constexpr Color paddedEdgeShade = 0x6A6A6A;
 /// What the wallpaper darkens to at the top and the bottom of the screen, as a multiplier: enough to frame the
 /// panel, not so much that the screen's edges turn to one plain black.
 constexpr Color wallpaperEdge = 0x5A5A5A;
@@ -37,8 +40,9 @@ void addShadow(Sprite& ground, const Rect& band, Color top, Color bottom) {
 }
 
 /// An opaque panel, so that nothing beneath it shows through: the deep colour, the theme's pattern faintly over it,
-/// and a little shade towards its top and bottom edges.
-void addPanel(Sprite& ground, const Rect& panel, const Config& config, std::optional<Color> tone) {
+/// and a little shade towards its top and bottom edges. Where it reaches `padding` further than its content, the
+/// shade spans that room too, so that the content sits in the panel's light.
+void addPanel(Sprite& ground, const Rect& panel, const Config& config, std::optional<Color> tone, int padding) {
     const Color color = tone.value_or(DrawUtils::panelColor());
     ground.addChild(DrawUtils::createQuadFromRect(panel, color, 1));
     const auto pattern = ground.add<Image>(config.overlayBG_tex);
@@ -48,10 +52,10 @@ void addPanel(Sprite& ground, const Rect& panel, const Config& config, std::opti
     pattern->setSmoothing(Smoothing::None);
     pattern->setColor(tone.value_or(config.theme_color));
     pattern->setAlpha(panelPatternAlpha);
-    const double edge = std::min(panel.height / 4, rimHeight * Engine::SCALE);
-    addGradient(ground, Rect(panel.x, panel.y, panel.width, edge), edgeShade, white, BlendMode::Multiply, 1);
-    addGradient(ground, Rect(panel.x, panel.bottom() - edge, panel.width, edge), white, edgeShade, BlendMode::Multiply,
-                1);
+    const double edge = std::min(panel.height / 4, rimHeight * Engine::SCALE) + padding;
+    const Color shade = padding > 0 ? paddedEdgeShade : edgeShade;
+    addGradient(ground, Rect(panel.x, panel.y, panel.width, edge), shade, white, BlendMode::Multiply, 1);
+    addGradient(ground, Rect(panel.x, panel.bottom() - edge, panel.width, edge), white, shade, BlendMode::Multiply, 1);
 }
 
 /// Tiles in the theme's colour, darker towards the top and the bottom.
@@ -76,9 +80,19 @@ void Overlay::createBG(bool transparent) {
     };
     const int gap = scaled(8);
     const int rim = scaled(rimHeight);
-    const auto topBorder = fullWidthPicture("panel-border", panelY + gap);
+    const auto topBorder = fullWidthPicture("panel-border", 0);
     frameBorderHei = static_cast<int>(topBorder->height());
-    const int panelHei = 2 * frameBorderHei + 3 * gap + contentHei;
+    const int drawnHei = 2 * frameBorderHei + 3 * gap + contentHei;
+    // A tall screen's extra height: over a dimmed screen the panel moves down towards the middle; on an opaque ground,
+    // which would lie below it as one plain band, the panel reaches as far from the foot of the screen as it lies from
+    // the top, with its content in the middle.
+    panelPadding = 0;
+    if (transparent)
+        panelY = static_cast<int>(ScreenFit::panelTop(panelY, drawnHei));
+    else if (ScreenFit::extraHeight() > 0)
+        panelPadding = std::max(0, (hei - 2 * panelY - drawnHei) / 2);
+    const int panelHei = drawnHei + 2 * panelPadding;
+    topBorder->setY(panelY + gap);
 
     const Rect panel(0, panelY, wid, panelHei);
     if (transparent) {
@@ -95,7 +109,7 @@ void Overlay::createBG(bool transparent) {
         bgLevel->addChild(DrawUtils::createQuadFromRect(backing, partnerGround, 1));
         bgLevel->addChild(picture);
     } else {
-        addPanel(*bgLevel, panel, *config, panelTone);
+        addPanel(*bgLevel, panel, *config, panelTone, panelPadding);
     }
 
     if (addTorvale2BG) {

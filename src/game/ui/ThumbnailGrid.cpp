@@ -56,7 +56,15 @@ void ThumbnailGrid::build() {
                       .elementHeight = static_cast<int>(elementHeight * cell),
                       .padding = layout_.menuMargin / 3},
                      static_cast<int>(thumbnailWidth * cell));
-    container_->setPosition(slideOrigin_ - page_ * wid_, layout_.top);
+    top_ = layout_.top;
+    if (ScreenFit::extraHeight() > 0) {
+        // On a tall screen the width runs out first, and the rows keep to the middle of their room.
+        double bottom = 0;
+        for (const Thumbnail* thumbnail : thumbnails_)
+            bottom = std::max(bottom, thumbnail->boundsIn(container_.get()).bottom());
+        top_ += std::max(0.0, std::trunc((layout_.availableHeight - bottom) / 2));
+    }
+    container_->setPosition(slideOrigin_ - page_ * wid_, top_);
     hideOtherPages();
     if (pageCount_ > 1)
         createControls();
@@ -120,7 +128,7 @@ void ThumbnailGrid::placeArrows() {
     for (const Thumbnail* thumbnail : thumbnails_)
         if (thumbnail->screenIDX == 0) {
             const Rect bounds = thumbnail->boundsIn(container_.get());
-            page.emplace_back(bounds.x + slideOrigin_, bounds.y + layout_.top, bounds.width, bounds.height);
+            page.emplace_back(bounds.x + slideOrigin_, bounds.y + top_, bounds.width, bounds.height);
         }
     const auto freeAt = [&](double y, double height) {
         const Rect left(room.x, y, size.x, height);

@@ -53,6 +53,8 @@ private:
     int pageCount_ = 1;
     /// The x of `container_` while it shows the first page.
     double slideOrigin_ = 0;
+    /// The y of `container_`: the layout's top, or lower where the rows keep to the middle of a tall screen.
+    double top_ = 0;
     std::vector<Ref<Thumbnail>> thumbnails_;
     Ref<Sprite> container_;
     Ref<Sprite> dots_;
