@@ -16,9 +16,13 @@
 #include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/assets/TextureAtlas.hpp"
 #include "runtime/core/Capabilities.hpp"
 #include "runtime/display/Stage.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
+#include "runtime/render/Device.hpp"
+#include "runtime/render/Renderer.hpp"
+#include "runtime/render/TextureStorage.hpp"
 
 #include <pugixml.hpp>
 
@@ -32,6 +36,8 @@ constexpr double wideAspectLimit = 0.46;
 constexpr double fieldOfView = 0.75;
 /// For so many seconds the player sees the full bar.
 constexpr double pauseAfterLoading = 0.15;
+/// After so many seconds of it, once the full bar has been shown, the first frame of the menu is prepared.
+constexpr double preparingAfterLoading = 0.03;
 
 bool descriptorAsksForDepthAndStencil() {
     pugi::xml_document descriptor;
@@ -67,8 +73,25 @@ void StartUp::showProgressBar() {
 
 void StartUp::onProgress(double ratio) {
     progressBar->setRatio(ratio);
-    if (ratio == 1)
+    if (ratio == 1) {
+        delayCall(preparingAfterLoading, {this, &StartUp::prepareMainMenu}).survivesStopAll();
         delayCall(pauseAfterLoading, {this, &StartUp::onLoaded}).survivesStopAll();
+    }
+}
+
+// The menu's first frame is one call with its texts, the interface atlas and the glyphs, and the driver compiles a
+// program for every new set of texture kinds: a size in powers of two or not, mipmaps or not. The pause has the
+// time to upload the atlas and to compile that program.
+void StartUp::prepareMainMenu() {
+    const runtime::assets::TextureAtlas* atlas = Root::assets->getTextureAtlas("ui_atlas");
+    if (!atlas || !atlas->texture())
+        return;
+    const auto texts = make<Texture>(Bitmap(3, 3));
+    const auto glyphs = make<Texture>(Bitmap(4, 4));
+    const runtime::render::Binding text{&texts->storage()};
+    const runtime::render::Binding call[] = {text, {&atlas->texture()->storage()}, {&glyphs->storage()}, text, text,
+                                             text};
+    runtime::render::Renderer::prepare(call);
 }
 
 void StartUp::onLoaded() {

@@ -18,6 +18,7 @@ public:
 private:
     void showProgressBar();
     void onProgress(double ratio);
+    void prepareMainMenu();
     void onLoaded();
     void appStart();
     void initAds();

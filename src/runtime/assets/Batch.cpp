@@ -8,6 +8,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ranges>
+
 namespace runtime::assets {
 namespace {
 
@@ -36,11 +41,20 @@ void Batch::load(const std::vector<std::filesystem::path>& paths) {
     for (const auto& path : paths)
         files_.push_back({path});
 
+    // The largest files take longest to decode, and the batch ends when the last one has: they go first.
+    std::vector<std::pair<std::uintmax_t, File*>> bySize;
+    for (File& file : files_) {
+        std::error_code unknown;
+        const std::uintmax_t size = std::filesystem::file_size(file.path, unknown);
+        bySize.emplace_back(unknown ? 0 : size, &file);
+    }
+    std::ranges::stable_sort(bySize, std::greater{}, &std::pair<std::uintmax_t, File*>::first);
+
     auto& workers = core::Workers::current();
     const auto self = shared_from_this();
-    for (File& file : files_)
-        workers.run([&file] { file.decode(); },
-                    {&manager_, [self, &file](const std::string& error) { self->onDecoded(file, error); }});
+    for (File* each : bySize | std::views::values)
+        workers.run([each] { each->decode(); },
+                    {&manager_, [self, each](const std::string& error) { self->onDecoded(*each, error); }});
     workers.run([] {}, {&manager_, [self] { self->finish(); }}); // jobs call back in order
 }
 

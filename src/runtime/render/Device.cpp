@@ -119,4 +119,15 @@ void Device::draw(std::span<const Vertex> vertices, std::span<const Binding> tex
     ++drawCalls;
 }
 
+void Device::prepare(std::span<const Binding> textures) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    apply({}, true);
+    const Program::Parameter view{1, 1, 0, 0};
+    quadProgram(static_cast<int>(textures.size()), true, false, false).use(view, {}, {});
+    const Vertex nothing[4]{};
+    draw(nothing, textures);
+    --drawCalls;
+}
+
 } // namespace runtime::render

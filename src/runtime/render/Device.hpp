@@ -60,6 +60,9 @@ public:
     void apply(const DrawState& state, bool opaque);
     /// Each quad is four vertices: top left, top right, bottom left, bottom right.
     void draw(std::span<const Vertex> vertices, std::span<const Binding> textures);
+    /// Uploads the textures, and has the driver build now what it builds on the first call that takes textures of
+    /// their kinds in this order, by a call to the window that draws nothing.
+    void prepare(std::span<const Binding> textures);
 
     int drawCalls = 0;
 

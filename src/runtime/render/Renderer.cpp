@@ -6,9 +6,25 @@
 
 namespace runtime::render {
 
-Renderer::Renderer() : painter_(std::make_unique<Painter>()) {}
+namespace {
 
-Renderer::~Renderer() = default;
+Renderer* current = nullptr;
+
+} // namespace
+
+Renderer::Renderer() : painter_(std::make_unique<Painter>()) {
+    current = this;
+}
+
+Renderer::~Renderer() {
+    if (current == this)
+        current = nullptr;
+}
+
+void Renderer::prepare(std::span<const Binding> textures) {
+    if (current)
+        current->painter_->device_.prepare(textures);
+}
 
 void Renderer::draw(display::Stage& stage, const Viewport& viewport) {
     if (viewport.width <= 0 || viewport.height <= 0)

@@ -4,6 +4,7 @@
 #include "runtime/core/Geometry.hpp"
 
 #include <memory>
+#include <span>
 
 namespace runtime::display {
 class Stage;
@@ -12,6 +13,7 @@ class Stage;
 namespace runtime::render {
 
 class Painter;
+struct Binding;
 
 /// A rectangle of the framebuffer in pixels, from its bottom left corner as GL counts.
 struct Viewport {
@@ -37,6 +39,10 @@ public:
 
     /// Of the last `draw` or `capture`.
     int drawCalls() const;
+
+    /// Readies the current renderer, if there is one, for a call to the window with these textures (see
+    /// `Device::prepare`). Software drivers take long to do so on the first such call.
+    static void prepare(std::span<const Binding> textures);
 
 private:
     void paint(display::Stage& stage, core::Point scale);
