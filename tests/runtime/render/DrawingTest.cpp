@@ -3,6 +3,7 @@
 #include "runtime/core/Random.hpp"
 #include "runtime/display/ParticleSystem.hpp"
 #include "runtime/display/Sprite3D.hpp"
+#include "runtime/render/Device.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -161,6 +162,34 @@ TEST_F(Drawing, TheWindowShowsTheStageUprightInItsViewport) {
     glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, fromBottom.pixels.data());
     for (const auto& [x, y, color] : {Probe{25, 55, red}, {25, 45, blue}, {60, 20, green}, {10, 55, black}})
         EXPECT_EQ(fromBottom.argb(x, y) & white, color) << x << ", " << y;
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+}
+
+// Readying a call uploads its textures early and draws nothing: neither the window nor the next frame shows it.
+TEST_F(Drawing, AReadiedCallLeavesTheWindowAndTheNextFrameAsTheyWere) {
+    stage->setColor(blue);
+    renderer.draw(*stage, {0, 0, 100, 100});
+    const auto window = [] {
+        core::Bitmap pixels(100, 100);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+        return pixels.pixels;
+    };
+    const auto before = window();
+
+    const auto patched = make<Texture>(10, 10);
+    core::Bitmap patch(5, 10);
+    for (std::size_t channel = 0; channel < patch.pixels.size(); ++channel)
+        patch.pixels[channel] = channel % 4 == 1 || channel % 4 == 3 ? 0xFF : 0;
+    patched->update(5, 0, std::move(patch));
+    const auto whole = row({0xFFFF0000, 0xFFFF0000});
+    const Binding call[] = {{&patched->storage()}, {&whole->storage(), Smoothing::None}, {&patched->storage()}};
+    Renderer::prepare(call);
+    EXPECT_EQ(window(), before);
+    EXPECT_EQ(renderer.drawCalls(), 0);
+
+    addImage(stage, patched, {0, 0, 100, 50});
+    addImage(stage, whole, {0, 50, 100, 50});
+    EXPECT_TRUE(shows({{20, 20, blue}, {80, 20, green}, {50, 80, red}}));
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
 }
 
