@@ -16,6 +16,7 @@
 #include "game/ui/panel/GamePanel.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "game/utils/Secret.hpp"
+#include "game/utils/executeAfterFrames.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/core/Lifecycle.hpp"
 #include "runtime/host/System.hpp"
@@ -78,14 +79,12 @@ void Game::onLoading(double ratio) {
 }
 
 void Game::startLevel() {
-    removeChild(std::exchange(loadingView_, nullptr), true);
     if (!files_.background()) {
+        removeChild(std::exchange(loadingView_, nullptr), true);
         leave(LEVELS);
         return Root::inst->showAlert("Sorry, this level could not be loaded.");
     }
-    if (Engine::inst->showPlatformAds)
-        startTimeout(hideAdDelay, {this, [] { PlatformWrapper::getInstance()->hideCrossPromoAd(); }});
-
+    // Set-up is spread over frames, each a step of it, behind the loading picture; the level shows whole on the last.
     container = add<play::Scene>(level_.currentLevelScene, files_.background());
     scaledUpGFX = add<play::EnlargedTile>(zoomAndPanWrapper().ui_rect);
     if (Engine::inst->using3DMaps)
@@ -93,10 +92,37 @@ void Game::startLevel() {
     ending_.emplace(*this, level_, preview_ ? &*preview_ : nullptr);
     if (level_.useTorvale)
         addTickets();
+    hideUntilShown({container, scaledUpGFX});
+    executeAfterFrames({this, &Game::setUpPanel});
+}
+
+void Game::setUpPanel() {
+    if (isGameOver)
+        return;
     addPanel();
+    hideUntilShown({gamePanel});
+    executeAfterFrames({this, &Game::showLevel});
+}
+
+void Game::hideUntilShown(std::initializer_list<Ref<Node>> nodes) {
+    for (const Ref<Node>& node : nodes)
+        if (node->visible()) {
+            node->setVisible(false);
+            hiddenUntilShown_.push_back(node);
+        }
+}
+
+void Game::showLevel() {
+    if (isGameOver)
+        return;
     container->addEffects(gamePanel->itemSize(), level_.penaltyDecrement);
     listenToPlayer();
     useDeveloperAids();
+    removeChild(std::exchange(loadingView_, nullptr), true);
+    for (const Ref<Node>& node : std::exchange(hiddenUntilShown_, {}))
+        node->setVisible(true);
+    if (Engine::inst->showPlatformAds)
+        startTimeout(hideAdDelay, {this, [] { PlatformWrapper::getInstance()->hideCrossPromoAd(); }});
     if (!isGameOver)
         opening_.emplace(*this, level_, Callback<>{this, &Game::startGame}).begin();
 }

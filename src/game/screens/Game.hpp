@@ -70,7 +70,12 @@ private:
     void load();
     void addBackdrop();
     void onLoading(double ratio);
+    /// The steps of setting up a level, a frame apart.
     void startLevel();
+    void setUpPanel();
+    void showLevel();
+    /// Keeps what a step has built out of sight until the level shows whole.
+    void hideUntilShown(std::initializer_list<Ref<Node>> nodes);
     void addTickets();
     void addPanel();
     void listenToPlayer();
@@ -112,6 +117,7 @@ private:
     std::optional<play::TiltPreview> preview_;
     std::optional<play::Opening> opening_;
     std::optional<play::Ending> ending_;
+    std::vector<Ref<Node>> hiddenUntilShown_;
 
     play::WrongTaps wrongTaps_;
     bool touchDisabled = false;

@@ -10,6 +10,7 @@
 #include "game/ui/IntroOutroAnim.hpp"
 #include "game/ui/ZoomAndPanWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
+#include "game/utils/executeAfterFrames.hpp"
 
 #include <pugixml.hpp>
 
@@ -31,6 +32,14 @@ void Opening::begin() {
 void Opening::showZoomHint() {
     if (Root::inst->storage->pinchHintSeen || level_.bonusTrainingMode)
         return onZoomHintClosed();
+    // On the frame after the level shows, which has done as much as a frame may; the help fades in from nothing, and
+    // the level takes no touch meanwhile.
+    game_.setTouchable(false);
+    executeAfterFrames({this, &Opening::addZoomHint});
+}
+
+void Opening::addZoomHint() {
+    game_.setTouchable(true);
     help_ = game_.add<overlays::HelpOverlay>(game_.zoomAndPanWrapper().ui_rect,
                                              Callback<>{this, &Opening::onZoomHintClosed}, &game_);
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     void showZoomHint();
+    void addZoomHint();
     void onZoomHintClosed();
     void showTutorial();
 
