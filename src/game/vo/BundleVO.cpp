@@ -53,27 +53,28 @@ BundleVO BundleVO::convertObject2VO(const nlohmann::json& stored) {
 }
 
 nlohmann::json BundleVO::toObject() const {
-    return {
-        {"idx", idx},
-        {"id", id},
-        {"isDefault", isDefault},
-        {"name", name},
-        {"icon", icon},
-        {"fileSize", fileSize},
-        {"icon_type", icon_type},
-        {"themeColor", themeColor},
-        {"auxColor", auxColor},
-        {"fontColor", fontColor},
-        {"url", url},
-        {"selected", selected},
-        {"status", status},
-        {"fileName", fileName},
-        {"unpackFolder", unpackFolder},
-        {"playerMapLevel", playerMapLevel},
-        {"levelsPlayed", levelsPlayed},
-        {"levelsUnlocked", levelsUnlocked},
-        {"mapLevels_arr", mapLevels_arr.empty() ? nlohmann::json() : LevelVO::toList(mapLevels_arr)},
-    };
+    // Member by member, so that the list of levels, much the largest, is not copied.
+    nlohmann::json object;
+    object["idx"] = idx;
+    object["id"] = id;
+    object["isDefault"] = isDefault;
+    object["name"] = name;
+    object["icon"] = icon;
+    object["fileSize"] = fileSize;
+    object["icon_type"] = icon_type;
+    object["themeColor"] = themeColor;
+    object["auxColor"] = auxColor;
+    object["fontColor"] = fontColor;
+    object["url"] = url;
+    object["selected"] = selected;
+    object["status"] = status;
+    object["fileName"] = fileName;
+    object["unpackFolder"] = unpackFolder;
+    object["playerMapLevel"] = playerMapLevel;
+    object["levelsPlayed"] = levelsPlayed;
+    object["levelsUnlocked"] = levelsUnlocked;
+    object["mapLevels_arr"] = mapLevels_arr.empty() ? nlohmann::json() : LevelVO::toList(mapLevels_arr);
+    return object;
 }
 
 std::filesystem::path BundleVO::shippedFolder() {

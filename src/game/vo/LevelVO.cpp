@@ -24,19 +24,20 @@ LevelVO LevelVO::obj2VO(const nlohmann::json& obj) {
 }
 
 nlohmann::json LevelVO::toObject() const {
-    return {
-        {"idx", idx},
-        {"playmode", playmode},
-        {"difficulty", difficulty},
-        {"highScore", highScore},
-        {"score", score},
-        {"played", played},
-        {"locked", locked},
-        {"stars", stars},
-        {"highStars", highStars},
-        {"canBeUnlocked", canBeUnlocked},
-        {"canPlayAgain", canPlayAgain},
-    };
+    // Member by member: a braced list copies each value once more, and the campaign's records are stored often.
+    nlohmann::json object;
+    object["idx"] = idx;
+    object["playmode"] = playmode;
+    object["difficulty"] = difficulty;
+    object["highScore"] = highScore;
+    object["score"] = score;
+    object["played"] = played;
+    object["locked"] = locked;
+    object["stars"] = stars;
+    object["highStars"] = highStars;
+    object["canBeUnlocked"] = canBeUnlocked;
+    object["canPlayAgain"] = canPlayAgain;
+    return object;
 }
 
 std::vector<LevelVO> LevelVO::listFrom(const nlohmann::json& stored) {
@@ -55,6 +56,7 @@ std::vector<LevelVO> LevelVO::listFrom(const nlohmann::json& stored) {
 
 nlohmann::json LevelVO::toList(const std::vector<LevelVO>& levels) {
     auto list = nlohmann::json::array();
+    list.get_ref<nlohmann::json::array_t&>().reserve(levels.size());
     for (const LevelVO& level : levels)
         list.push_back(level.toObject());
     return list;
