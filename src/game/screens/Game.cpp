@@ -74,17 +74,21 @@ void Game::addBackdrop() {
 
 void Game::onLoading(double ratio) {
     loadingView_->bar->setRatio(ratio);
-    if (ratio == 1)
-        delayCall(fullBarSeconds, {this, &Game::startLevel});
+    if (ratio != 1)
+        return;
+    // The level is built behind the full bar, a step on each frame, and shows when both are done.
+    delayCall(fullBarSeconds, {this, [this] {
+                                   barShown_ = true;
+                                   showWhenBuilt();
+                               }});
+    executeAfterFrames({this, &Game::startLevel});
 }
 
 void Game::startLevel() {
     if (!files_.background()) {
-        removeChild(std::exchange(loadingView_, nullptr), true);
-        leave(LEVELS);
-        return Root::inst->showAlert("Sorry, this level could not be loaded.");
+        built_ = true;
+        return showWhenBuilt();
     }
-    // Set-up is spread over frames, each a step of it, behind the loading picture; the level shows whole on the last.
     container = add<play::Scene>(level_.currentLevelScene, files_.background());
     scaledUpGFX = add<play::EnlargedTile>(zoomAndPanWrapper().ui_rect);
     if (Engine::inst->using3DMaps)
@@ -101,7 +105,17 @@ void Game::setUpPanel() {
         return;
     addPanel();
     hideUntilShown({gamePanel});
-    executeAfterFrames({this, &Game::showLevel});
+    executeAfterFrames({this, &Game::finishSetUp});
+}
+
+void Game::finishSetUp() {
+    if (isGameOver)
+        return;
+    container->addEffects(gamePanel->itemSize(), level_.penaltyDecrement);
+    listenToPlayer();
+    useDeveloperAids();
+    built_ = true;
+    showWhenBuilt();
 }
 
 void Game::hideUntilShown(std::initializer_list<Ref<Node>> nodes) {
@@ -112,19 +126,19 @@ void Game::hideUntilShown(std::initializer_list<Ref<Node>> nodes) {
         }
 }
 
-void Game::showLevel() {
-    if (isGameOver)
+void Game::showWhenBuilt() {
+    if (!barShown_ || !built_ || isGameOver)
         return;
-    container->addEffects(gamePanel->itemSize(), level_.penaltyDecrement);
-    listenToPlayer();
-    useDeveloperAids();
     removeChild(std::exchange(loadingView_, nullptr), true);
+    if (!container) {
+        leave(LEVELS);
+        return Root::inst->showAlert("Sorry, this level could not be loaded.");
+    }
     for (const Ref<Node>& node : std::exchange(hiddenUntilShown_, {}))
         node->setVisible(true);
     if (Engine::inst->showPlatformAds)
         startTimeout(hideAdDelay, {this, [] { PlatformWrapper::getInstance()->hideCrossPromoAd(); }});
-    if (!isGameOver)
-        opening_.emplace(*this, level_, Callback<>{this, &Game::startGame}).begin();
+    opening_.emplace(*this, level_, Callback<>{this, &Game::startGame}).begin();
 }
 
 void Game::addTickets() {

@@ -70,12 +70,14 @@ private:
     void load();
     void addBackdrop();
     void onLoading(double ratio);
-    /// The steps of setting up a level, a frame apart.
+    /// The steps of setting up a level, a frame apart, behind the loading picture.
     void startLevel();
     void setUpPanel();
-    void showLevel();
+    void finishSetUp();
     /// Keeps what a step has built out of sight until the level shows whole.
     void hideUntilShown(std::initializer_list<Ref<Node>> nodes);
+    /// Takes the loading picture away once the level is built and the full bar has been seen.
+    void showWhenBuilt();
     void addTickets();
     void addPanel();
     void listenToPlayer();
@@ -124,6 +126,8 @@ private:
     bool paused_ = false;
     bool bonusMode = false;
     bool isGameOver = false;
+    bool barShown_ = false;
+    bool built_ = false;
 };
 
 } // namespace game::screens
