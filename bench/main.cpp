@@ -21,7 +21,7 @@ struct Figure {
 
 // clang-format off
 constexpr Figure figures[] = {
-    {"launch", "ratio", "Launch to the main menu, over an empty program", 3, 2},
+    {"launch", "ratio", "Launch to the main menu, over an empty program", 2.5, 2},
     {"idle", "stillFrames", "Still screen: frames drawn", 0, 0},
     {"idle", "stillPercent", "Still screen, with music: % of a core", 1, 2},
     {"idle", "suspendedFrames", "Suspended: frames drawn", 0, 0},
