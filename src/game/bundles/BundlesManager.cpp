@@ -139,14 +139,14 @@ void BundlesManager::selectBundle(BundleVO* bundle) {
 void BundlesManager::saveBundles() {
     storedBundles_.clear();
     for (const BundleVO& bundle : bundles)
-        storedBundles_.push_back(runtime::storage::Store::textOf(bundle.toObject()));
+        storedBundles_.push_back(bundle.storedText());
     writeList();
 }
 
 void BundlesManager::saveSelectedBundle() {
     if (storedBundles_.size() != bundles.size() || store_.text(listKey) != storedList_)
         return saveBundles();
-    storedBundles_[selectedBundle - bundles.data()] = runtime::storage::Store::textOf(selectedBundle->toObject());
+    storedBundles_[selectedBundle - bundles.data()] = selectedBundle->storedText();
     writeList();
 }
 

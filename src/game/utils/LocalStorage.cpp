@@ -151,11 +151,8 @@ void LocalStorage::saveMapLevels() {
     if (records == storedMapLevels_ && !storedMapLevelsText_.empty() &&
         store_.text("mapLevels_arr") == storedMapLevelsText_)
         return;
-    auto list = vo::LevelVO::toList(records);
-    for (auto& record : list)
-        record["$type"] = levelTypeAlias;
     storedMapLevels_ = records;
-    storedMapLevelsText_ = runtime::storage::Store::textOf(list);
+    storedMapLevelsText_ = vo::LevelVO::listText(records, levelTypeAlias);
     store_.setText("mapLevels_arr", storedMapLevelsText_);
 }
 

@@ -4,6 +4,7 @@
 #include "game/utils/XmlValues.hpp"
 #include "runtime/core/Folders.hpp"
 #include "runtime/core/Settings.hpp"
+#include "runtime/storage/Store.hpp"
 
 #include <pugixml.hpp>
 
@@ -52,8 +53,7 @@ BundleVO BundleVO::convertObject2VO(const nlohmann::json& stored) {
     return bundle;
 }
 
-nlohmann::json BundleVO::toObject() const {
-    // Member by member, so that the list of levels, much the largest, is not copied.
+std::string BundleVO::storedText() const {
     nlohmann::json object;
     object["idx"] = idx;
     object["id"] = id;
@@ -73,8 +73,11 @@ nlohmann::json BundleVO::toObject() const {
     object["playerMapLevel"] = playerMapLevel;
     object["levelsPlayed"] = levelsPlayed;
     object["levelsUnlocked"] = levelsUnlocked;
-    object["mapLevels_arr"] = mapLevels_arr.empty() ? nlohmann::json() : LevelVO::toList(mapLevels_arr);
-    return object;
+    // The list of levels, much the largest member, is written as text, in its place by name before "name". A quote
+    // inside a stored text is escaped, so that only a member's name follows a comma and a quote.
+    std::string text = runtime::storage::Store::textOf(object);
+    const std::string levels = mapLevels_arr.empty() ? "null" : LevelVO::listText(mapLevels_arr);
+    return text.insert(text.find(R"(,"name":)"), R"(,"mapLevels_arr":)" + levels);
 }
 
 std::filesystem::path BundleVO::shippedFolder() {

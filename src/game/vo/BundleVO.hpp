@@ -24,7 +24,8 @@ struct BundleVO {
     /// From a `game` element of bundles_config.xml.
     static BundleVO convertXML2VO(const pugi::xml_node& game);
     static BundleVO convertObject2VO(const nlohmann::json& stored);
-    nlohmann::json toObject() const;
+    /// The JSON text of the record, which `convertObject2VO` reads back.
+    std::string storedText() const;
 
     /// The folder in the application that holds the art-set list, the icons and the shipped set.
     static std::filesystem::path shippedFolder();

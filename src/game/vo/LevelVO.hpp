@@ -26,11 +26,13 @@ struct LevelVO {
 
     /// A member that is missing becomes 0 or false, `canPlayAgain` too.
     static LevelVO obj2VO(const nlohmann::json& obj);
-    nlohmann::json toObject() const;
 
     /// A stored campaign. Empty unless it is a list of records that all have a known mode and difficulty.
     static std::vector<LevelVO> listFrom(const nlohmann::json& stored);
-    static nlohmann::json toList(const std::vector<LevelVO>& levels);
+    /// The stored form of a campaign: a JSON list of records with their members in order of name, and a member
+    /// "$type" of this text where one is given. Written directly, since a campaign is stored as often as a level ends
+    /// or the map opens, and going through JSON values took a millisecond each time.
+    static std::string listText(const std::vector<LevelVO>& levels, std::string_view typeAlias = {});
 
     bool operator==(const LevelVO&) const = default;
 

@@ -110,7 +110,8 @@ const Node* Node::root() const {
 }
 
 Stage* Node::stage() const {
-    return dynamic_cast<Stage*>(const_cast<Node*>(root()));
+    Node* top = const_cast<Node*>(root());
+    return top->isStage_ ? static_cast<Stage*>(top) : nullptr;
 }
 
 void Node::removeFromParent(bool dispose) {

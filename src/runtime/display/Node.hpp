@@ -231,6 +231,7 @@ private:
     bool hasDepth_ = false;
     bool hasEffects_ = false;       // a mask or a filter
     bool isContainer_ = false;      // a `Sprite`
+    bool isStage_ = false;          // a `Stage`, told without a cast since whole trees ask for it
     bool announced_ = false;        // has had `addedToStage` and no `removedFromStage` since
     bool leaving_ = false;          // is being told of its removal
     bool settled_ = false;          // shown, and unchanged since the stage last settled

@@ -7,6 +7,7 @@ namespace runtime::display {
 Stage::Stage(int width, int height, Color color)
     : nativeLayer_(core::make<Sprite>()), stageWidth_(width), stageHeight_(height), color_(color) {
     nativeLayer_->parent_ = this;
+    isStage_ = true;
     announced_ = nativeLayer_->announced_ = true;
 }
 

@@ -100,7 +100,7 @@ TEST_F(BundleListTest, StoringACampaignRewritesOnlyItsSetAndReadsBackWhole) {
     Root::inst->advancePlayerLevel(1);
     json all = json::array();
     for (const vo::BundleVO& set : artSets().bundles)
-        all.push_back(set.toObject());
+        all.push_back(json::parse(set.storedText()));
     const json after = storedList();
     EXPECT_EQ(after, all);
     EXPECT_EQ(after[3], before[3]);
