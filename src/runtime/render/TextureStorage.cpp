@@ -1,5 +1,7 @@
 #include "runtime/render/TextureStorage.hpp"
 
+#include "runtime/core/Workers.hpp"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -14,6 +16,16 @@ namespace {
 constexpr int smallestMipmap = 2;
 
 std::size_t bytesAlive = 0;
+
+/// Freeing a picture of some megabytes hands its pages back to the system, which takes milliseconds of the frame; a
+/// worker does it where there are workers.
+void discard(core::Bitmap& bitmap) {
+    constexpr std::size_t setAside = std::size_t{1} << 20;
+    if (bitmap.pixels.size() >= setAside && core::Workers::exists())
+        core::Workers::current().run(
+            [pixels = std::move(bitmap.pixels)]() mutable { std::vector<std::uint8_t>().swap(pixels); }, {});
+    bitmap = {};
+}
 
 /// Never destroyed, because a static reference may hold a texture until after every other static has gone.
 std::unordered_set<TextureStorage*>& uploaded() {
@@ -34,6 +46,7 @@ TextureStorage::TextureStorage(int width, int height, Start start) : width_(widt
 
 TextureStorage::~TextureStorage() {
     bytesAlive -= bytes();
+    discard(pixels_);
     release();
 }
 
@@ -94,7 +107,7 @@ void TextureStorage::create() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels() - 1);
     if (pixels_.empty() && start_ == Start::Transparent)
         clear();
-    pixels_ = {};
+    discard(pixels_);
     uploaded().insert(this);
 }
 
