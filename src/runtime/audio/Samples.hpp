@@ -10,11 +10,14 @@ namespace runtime::audio {
 constexpr int sampleRate = 44100;
 constexpr int bytesPerFrame = 4; // two channels of 16 bits
 
+/// Stops the channels that play the samples, as `Mix_FreeChunk` does, and frees samples of some megabytes on a worker.
+void freeDecoded(Mix_Chunk* chunk);
+
 /// The data behind a `Sound`: decoded samples, or a decoder with the file that it reads.
 struct Samples {
     std::string file;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Chunk, decltype(&freeDecoded)> decoded{nullptr, freeDecoded};
     double milliseconds = 0;
 };
 

@@ -29,6 +29,16 @@ struct SdlThreadData {
 
 } // namespace
 
+void freeDecoded(Mix_Chunk* chunk) {
+    constexpr Uint32 freedAside = 1 << 20;
+    if (!chunk || !chunk->allocated || chunk->alen < freedAside || !core::Workers::exists())
+        return Mix_FreeChunk(chunk);
+    std::unique_ptr<Uint8, decltype(&SDL_free)> buffer(chunk->abuf, SDL_free);
+    chunk->allocated = 0; // the library leaves the buffer alone
+    Mix_FreeChunk(chunk);
+    core::Workers::discard(std::move(buffer));
+}
+
 Sound::Sound(const std::filesystem::path& file, Decoding decoding) : name_(file.stem()) {
     const auto samples = std::make_shared<Samples>();
     samples->file = core::readFile(file, largestFile);

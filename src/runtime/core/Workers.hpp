@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +22,15 @@ public:
     /// Runs `work` on a worker, and afterwards `done` on the frame thread with the message of the exception that
     /// `work` threw, or an empty text. `work` shares plain data with `done` and touches no `Object` or service.
     void run(std::function<void()> work, Callback<const std::string&> done);
+
+    /// Destroys the value on a worker where there are workers, and here otherwise. Freeing megabytes hands their pages
+    /// back to the system, which takes milliseconds of a frame.
+    template <class T>
+    static void discard(T&& value) {
+        auto held = std::make_shared<std::remove_reference_t<T>>(std::forward<T>(value));
+        if (exists())
+            current().run([held = std::move(held)]() mutable { held.reset(); }, {});
+    }
 
     /// Calls back for the jobs that have finished, in the order in which they were given.
     void deliver();

@@ -17,13 +17,12 @@ constexpr int smallestMipmap = 2;
 
 std::size_t bytesAlive = 0;
 
-/// Freeing a picture of some megabytes hands its pages back to the system, which takes milliseconds of the frame; a
-/// worker does it where there are workers.
+/// Pictures from this size on are freed by a worker.
+constexpr std::size_t freedAside = std::size_t{1} << 20;
+
 void discard(core::Bitmap& bitmap) {
-    constexpr std::size_t setAside = std::size_t{1} << 20;
-    if (bitmap.pixels.size() >= setAside && core::Workers::exists())
-        core::Workers::current().run(
-            [pixels = std::move(bitmap.pixels)]() mutable { std::vector<std::uint8_t>().swap(pixels); }, {});
+    if (bitmap.pixels.size() >= freedAside)
+        core::Workers::discard(std::move(bitmap.pixels));
     bitmap = {};
 }
 
