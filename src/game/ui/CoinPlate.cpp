@@ -1,11 +1,14 @@
 #include "game/ui/CoinPlate.hpp"
 
+#include "game/PerGame.hpp"
 #include "game/ui/CoinLook.hpp"
 #include "game/utils/Contrast.hpp"
 #include "runtime/text/Canvas.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace game::ui {
 namespace {
@@ -36,9 +39,7 @@ void fillBar(Canvas& canvas, const Rect& bar, Color top, Color bottom, double al
     }
 }
 
-} // namespace
-
-Ref<Image> makeCoinPlate(int width, int height, bool silver) {
+Ref<Texture> drawPlate(int width, int height, bool silver) {
     const CoinLook& look = CoinLook::of(silver);
     const Rect whole(0, 0, width, height);
     const double rim = std::max(1.0, std::round(rimShare * height));
@@ -56,7 +57,18 @@ Ref<Image> makeCoinPlate(int width, int height, bool silver) {
     canvas.fillRoundedRect(
         Rect(inside.x + glossInset, inside.y + rim / 2, inside.width - 2 * glossInset, inside.height * 0.38),
         inside.height * 0.19, {0xFFFFFF, glossAlpha});
-    return make<Image>(make<Texture>(canvas.bitmap()));
+    return make<Texture>(canvas.bitmap());
+}
+
+} // namespace
+
+Ref<Image> makeCoinPlate(int width, int height, bool silver) {
+    // Drawn once a game for each size, since every screen with a coin balance shows one.
+    static auto& drawn = perGame<std::map<std::tuple<int, int, bool>, Ref<Texture>>>();
+    Ref<Texture>& texture = drawn[{width, height, silver}];
+    if (!texture)
+        texture = drawPlate(width, height, silver);
+    return make<Image>(texture);
 }
 
 Ref<Image> makeCoinPlateUnder(double counterHeight, bool silver) {
