@@ -20,6 +20,11 @@ void timed(auto* function, auto... arguments) {
     extern "C" decltype(function) __real_##function;                                                                   \
     extern "C" void __wrap_##function(__VA_ARGS__)
 
+// A texture deleted while bound is freed by the driver when the unit is bound again, which may be megabytes.
+WRAP(glBindTexture, GLenum target, GLuint texture) {
+    timed(__real_glBindTexture, target, texture);
+}
+
 WRAP(glBufferData, GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
     if (!glWatch.handedOver)
         glWatch.handedOver = bench::milliseconds(CLOCK_THREAD_CPUTIME_ID);

@@ -1,8 +1,14 @@
 #include "runtime/render/Surface.hpp"
 
+#include "runtime/render/TextureStorage.hpp"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <numeric>
 
 namespace runtime::render {
 namespace {
@@ -14,6 +20,15 @@ void clearTo(std::optional<std::uint32_t> color) {
     glColorMask(true, true, true, true);
     glClearColor(channel(16), channel(8), channel(0), color ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// What the driver tells textures apart by when it makes a program for a call: filtering, mipmaps and whether each
+/// side is a power of two.
+int kindOf(const Binding& texture) {
+    const auto whole = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    const TextureStorage& storage = *texture.storage;
+    return static_cast<int>(texture.smoothing) * 8 + storage.hasMipmaps() * 4 + whole(storage.width()) * 2 +
+           whole(storage.height());
 }
 
 } // namespace
@@ -101,8 +116,41 @@ bool Surface::worthSharing(Binding texture, int textures, float pixels) const {
     return textures <= Program::mostTextures && wasted <= mostWastedScreens * viewport_.width * viewport_.height;
 }
 
+// A software driver keeps a program for every order of texture kinds that a call binds, which costs memory for each
+// new one. The coordinates of slots 2 and 3 have one precision, and so have those of slots 4 to 7, so that textures
+// may change places within either group without a sampled value changing: they are put in order of kind there.
+void Surface::sortSlots() {
+    const int count = static_cast<int>(batchTextures_.size());
+    std::array<int, Program::mostTextures> order{}; // the old slot of each new one
+    std::iota(order.begin(), order.end(), 0);
+    const auto byKind = [this](int a, int b) { return kindOf(batchTextures_[a]) < kindOf(batchTextures_[b]); };
+    for (const auto& [first, end] : {std::pair(2, 4), std::pair(4, Program::mostTextures)})
+        if (count > first + 1)
+            std::stable_sort(order.begin() + first, order.begin() + std::min(end, count), byKind);
+    if (std::is_sorted(order.begin(), order.end()))
+        return;
+
+    std::array<float, Program::mostTextures> shift{}; // for each old slot
+    for (int slot = 0; slot < count; ++slot)
+        shift[order[slot]] = 2.0f * static_cast<float>(slot - order[slot]);
+    const auto oldSlot = [](float u) { return static_cast<int>(std::floor(u * 0.5f + 0.25f)); };
+    // A coordinate beyond its slot's usual range could change precision when it moves; then the order stays.
+    for (const Vertex* vertex = vertices_.get(); vertex != next_; ++vertex)
+        if (const int slot = oldSlot(vertex->u);
+            slot >= 2 && slot < count && std::ilogb(vertex->u) != std::ilogb(vertex->u + shift[slot]))
+            return;
+    for (Vertex* vertex = vertices_.get(); vertex != next_; ++vertex)
+        if (const int slot = oldSlot(vertex->u); slot >= 2 && slot < count)
+            vertex->u += shift[slot];
+    std::vector<Binding> sorted;
+    for (int slot = 0; slot < count; ++slot)
+        sorted.push_back(batchTextures_[order[slot]]);
+    batchTextures_ = std::move(sorted);
+}
+
 void Surface::flush() {
     if (next_ != vertices_.get()) {
+        sortSlots();
         bind(batchState_);
         const Program::Parameter threshold[] = {{batchState_.threshold}};
         device_

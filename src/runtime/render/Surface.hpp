@@ -65,6 +65,7 @@ private:
     void reset(const Viewport& viewport, const Layer* layer, std::optional<std::uint32_t> color);
     void prepare(Binding texture, float pixels);
     bool worthSharing(Binding texture, int textures, float pixels) const;
+    void sortSlots();
     void bind(const DrawState& state);
     void clearStencil();
     Program::Parameter view() const;

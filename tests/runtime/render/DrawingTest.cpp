@@ -130,6 +130,34 @@ TEST_F(Drawing, TexturesShareACallAndWhatIsOffScreenCostsNone) {
     EXPECT_TRUE(shows({{0, 50, red}, {90, 50, red}, {99, 50, green}})) << "more than one call holds";
 }
 
+TEST_F(Drawing, TexturesOfManyKindsInOneCallKeepTheirOwnQuads) {
+    struct Kind {
+        int width;
+        int height;
+        Smoothing smoothing;
+    };
+    // The kinds of slots 2 and 3, and of slots 4 to 7, are out of order, so that the call sorts them.
+    const Kind kinds[] = {{1, 1, Smoothing::None}, {3, 3, Smoothing::None},     {3, 3, Smoothing::Bilinear},
+                          {1, 1, Smoothing::None}, {3, 1, Smoothing::Bilinear}, {1, 3, Smoothing::None},
+                          {3, 3, Smoothing::None}, {2, 2, Smoothing::Bilinear}};
+    std::vector<Probe> probes;
+    for (int index = 0; index < std::ssize(kinds); ++index) {
+        core::Bitmap bitmap(kinds[index].width, kinds[index].height);
+        const std::uint32_t color = 0x102030 * (index + 1);
+        for (int pixel = 0; pixel < kinds[index].width * kinds[index].height; ++pixel)
+            std::copy_n(std::array<std::uint8_t, 4>{std::uint8_t(color >> 16), std::uint8_t(color >> 8),
+                                                    std::uint8_t(color), 0xFF}
+                            .data(),
+                        4, &bitmap.pixels[4 * pixel]);
+        addImage(stage, make<Texture>(std::move(bitmap)), {index * 12.0, 0, 10, 10})
+            ->setSmoothing(kinds[index].smoothing);
+        probes.push_back({index * 12 + 5, 5, color});
+    }
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(shows({probe}));
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
 TEST_F(Drawing, OnlyWhatShowsChangesTheStage) {
     const auto group = stage->add<Sprite>();
     const auto quad = group->add<Quad>(10, 10);

@@ -1,8 +1,12 @@
 #include "game/ui/buttondrawer/IconButton.hpp"
 
 #include "game/Config.hpp"
+#include "game/PerGame.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/text/Canvas.hpp"
+
+#include <map>
+#include <tuple>
 
 namespace game::ui::buttondrawer {
 
@@ -13,6 +17,14 @@ using utils::DrawUtils;
 Ref<Texture> drawState(const IconButton::Description& description, bool on) {
     const Config* config = Config::getInstance();
     const Color color = on ? config->fontColor : config->fontColor_dark;
+    // A glyph with its rim costs milliseconds to draw, so each look is drawn once a game.
+    using Look = std::tuple<std::string, std::string, double, double, Color>;
+    static auto& drawn = perGame<std::map<Look, Ref<Texture>>>();
+    Ref<Texture>& texture = drawn[{on ? description.icon : description.iconDown, description.label, description.wid,
+                                   description.hei, color}];
+    if (texture)
+        return texture;
+
     const double glyphSize = std::trunc(description.hei * 0.46);
     TextFormat glyphFormat = DrawUtils::iconFormat(glyphSize, color);
     glyphFormat.vAlign = VAlign::Top;
@@ -25,7 +37,7 @@ Ref<Texture> drawState(const IconButton::Description& description, bool on) {
     runtime::text::Canvas canvas(static_cast<int>(description.wid), static_cast<int>(description.hei));
     canvas.drawText(on ? description.icon : description.iconDown, glyphFormat, {0, 0, description.wid, glyphSize}, rim);
     canvas.drawText(description.label, labelFormat, {0, glyphSize, description.wid, description.hei - glyphSize}, rim);
-    return make<Texture>(canvas.bitmap());
+    return texture = make<Texture>(canvas.bitmap());
 }
 
 } // namespace
