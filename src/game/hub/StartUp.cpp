@@ -23,6 +23,7 @@
 #include "runtime/render/Device.hpp"
 #include "runtime/render/Renderer.hpp"
 #include "runtime/render/TextureStorage.hpp"
+#include "runtime/text/Fonts.hpp"
 
 #include <pugixml.hpp>
 
@@ -81,8 +82,9 @@ void StartUp::onProgress(double ratio) {
 
 // The menu's first frame is one call with its texts, the interface atlas and the glyphs, and the driver compiles a
 // program for every new set of texture kinds: a size in powers of two or not, mipmaps or not. The pause has the
-// time to upload the atlas and to compile that program.
+// time to upload the atlas and to compile that program. The workers, idle by then, read the hyphenation patterns.
 void StartUp::prepareMainMenu() {
+    runtime::text::Fonts::current().prepareHyphenator();
     const runtime::assets::TextureAtlas* atlas = Root::assets->getTextureAtlas("ui_atlas");
     if (!atlas || !atlas->texture())
         return;

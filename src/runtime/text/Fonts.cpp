@@ -1,11 +1,13 @@
 #include "runtime/text/Fonts.hpp"
 
 #include "runtime/core/Diagnostics.hpp"
+#include "runtime/core/Workers.hpp"
 #include "runtime/text/Face.hpp"
 #include "runtime/text/GlyphAtlas.hpp"
 #include "runtime/text/Hyphenator.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace runtime::text {
 
@@ -38,9 +40,33 @@ const Face& Fonts::faceWith(char32_t character, const Face& preferred) {
 }
 
 const Hyphenator& Fonts::hyphenator() {
-    if (!hyphenator_)
-        hyphenator_ = std::make_unique<Hyphenator>(hyphenationPatterns_);
+    using namespace std::chrono_literals;
+    if (!hyphenator_ && hyphenatorMade_.valid() && hyphenatorMade_.wait_for(0s) == std::future_status::ready &&
+        hyphenatorMade_.get()->divides())
+        hyphenator_ = hyphenatorMade_.get();
+    // Still on its way, when a worker is busy with other work: the frame makes its own.
+    if (!hyphenator_) {
+        hyphenator_ = std::make_shared<Hyphenator>(hyphenationPatterns_);
+        if (!hyphenator_->divides())
+            core::trace("Hyphenator | cannot read " + hyphenationPatterns_.string());
+    }
     return *hyphenator_;
+}
+
+void Fonts::prepareHyphenator() {
+    if (hyphenator_ || hyphenatorMade_.valid() || !core::Workers::exists())
+        return;
+    const auto made = std::make_shared<std::promise<std::shared_ptr<const Hyphenator>>>();
+    hyphenatorMade_ = made->get_future().share();
+    core::Workers::current().run(
+        [made, patterns = hyphenationPatterns_] {
+            try {
+                made->set_value(std::make_shared<Hyphenator>(patterns));
+            } catch (...) {
+                made->set_exception(std::current_exception());
+            }
+        },
+        {});
 }
 
 GlyphAtlas& Fonts::atlas() {

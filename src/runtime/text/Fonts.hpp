@@ -4,6 +4,7 @@
 #include "runtime/text/TextFormat.hpp"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     const Face& faceWith(char32_t character, const Face& preferred);
 
     const Hyphenator& hyphenator();
+    /// Reads the hyphenation patterns on a worker, which takes some ten milliseconds, so that the first text that
+    /// divides a word need not wait for them.
+    void prepareHyphenator();
     GlyphAtlas& atlas();
 
 private:
@@ -44,7 +48,8 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path hyphenationPatterns_;
     std::vector<Entry> entries_;
-    std::unique_ptr<Hyphenator> hyphenator_;
+    std::shared_ptr<const Hyphenator> hyphenator_;
+    std::shared_future<std::shared_ptr<const Hyphenator>> hyphenatorMade_;
     std::unique_ptr<GlyphAtlas> atlas_;
 };
 

@@ -1,6 +1,5 @@
 #include "runtime/text/Hyphenator.hpp"
 
-#include "runtime/core/Diagnostics.hpp"
 
 #include <hyphen.h>
 
@@ -21,10 +20,7 @@ bool belongsToWord(char32_t character) {
 
 } // namespace
 
-Hyphenator::Hyphenator(const std::filesystem::path& patterns) : dictionary_(hnj_hyphen_load(patterns.c_str())) {
-    if (!dictionary_)
-        core::trace("Hyphenator | cannot read " + patterns.string());
-}
+Hyphenator::Hyphenator(const std::filesystem::path& patterns) : dictionary_(hnj_hyphen_load(patterns.c_str())) {}
 
 Hyphenator::~Hyphenator() {
     if (dictionary_)
