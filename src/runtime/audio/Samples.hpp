@@ -10,7 +10,7 @@ namespace runtime::audio {
 constexpr int sampleRate = 44100;
 constexpr int bytesPerFrame = 4; // two channels of 16 bits
 
-/// Stops the channels that play the samples, as `Mix_FreeChunk` does, and frees samples of some megabytes on a worker.
+/// Stops the channels that play the samples, as `Mix_FreeChunk` does, and frees a large buffer of them on a worker.
 void freeDecoded(Mix_Chunk* chunk);
 
 /// The data behind a `Sound`: decoded samples, or a decoder with the file that it reads.

@@ -30,8 +30,7 @@ struct SdlThreadData {
 } // namespace
 
 void freeDecoded(Mix_Chunk* chunk) {
-    constexpr Uint32 freedAside = 1 << 20;
-    if (!chunk || !chunk->allocated || chunk->alen < freedAside || !core::Workers::exists())
+    if (!chunk || !chunk->allocated || chunk->alen < core::Workers::freedAside || !core::Workers::exists())
         return Mix_FreeChunk(chunk);
     std::unique_ptr<Uint8, decltype(&SDL_free)> buffer(chunk->abuf, SDL_free);
     chunk->allocated = 0; // the library leaves the buffer alone

@@ -23,8 +23,12 @@ public:
     /// `work` threw, or an empty text. `work` shares plain data with `done` and touches no `Object` or service.
     void run(std::function<void()> work, Callback<const std::string&> done);
 
-    /// Destroys the value on a worker where there are workers, and here otherwise. Freeing megabytes hands their pages
-    /// back to the system, which takes milliseconds of a frame.
+    /// Buffers from this size on are handed back to the system when freed, which costs milliseconds. Freeing smaller
+    /// ones on a worker made more frames slow, not fewer.
+    static constexpr std::size_t freedAside = std::size_t{1} << 20;
+
+    /// Destroys the value on a worker where there are workers, and here otherwise, as for a buffer of `freedAside`
+    /// bytes or more.
     template <class T>
     static void discard(T&& value) {
         auto held = std::make_shared<std::remove_reference_t<T>>(std::forward<T>(value));

@@ -17,11 +17,8 @@ constexpr int smallestMipmap = 2;
 
 std::size_t bytesAlive = 0;
 
-/// Pictures from this size on are freed by a worker.
-constexpr std::size_t freedAside = std::size_t{1} << 20;
-
 void discard(core::Bitmap& bitmap) {
-    if (bitmap.pixels.size() >= freedAside)
+    if (bitmap.pixels.size() >= core::Workers::freedAside)
         core::Workers::discard(std::move(bitmap.pixels));
     bitmap = {};
 }
