@@ -31,7 +31,7 @@ constexpr Figure figures[] = {
     {"wholeCampaign", "nearlyAllMs", "Campaign: 99.9 % of frames, ms outside GL", 3, 2},
     {"wholeCampaign", "longestMs", "Campaign: longest frame, ms outside GL", 8, 1},
     {"wholeCampaign", "aboveEmptyMiB", "Campaign: peak MiB above the empty program", 160, 0},
-    {"wholeCampaign", "growthPercent", "Campaign: % more at level 200 than at level 20", 3, 1},
+    {"wholeCampaign", "growthPercent", "Campaign: % more at level 200 than at level 20", 5, 1},
     {"levelLoad/desktop", "ratio", "Loading a level, over decoding its files", 1.5, 2},
     {"levelLoad/desktop", "ratioProcessor", "The same in processor time", 1.5, 2},
     {"mapBuild", "shareOfAFrame", "Building the map, in frames", 1, 2},

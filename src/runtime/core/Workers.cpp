@@ -30,10 +30,20 @@ Workers::~Workers() {
 }
 
 void Workers::run(std::function<void()> work, Callback<const std::string&> done) {
+    add(std::move(work), std::move(done), false);
+}
+
+// What is freed aside would otherwise wait behind the decoding of the next pictures, which the memory would have to
+// hold as well.
+void Workers::runFirst(std::function<void()> work) {
+    add(std::move(work), {}, true);
+}
+
+void Workers::add(std::function<void()> work, Callback<const std::string&> done, bool first) {
     const auto job = std::make_shared<Job>(Job{std::move(work), std::move(done)});
     {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back(job);
+        first ? waiting_.push_front(job) : waiting_.push_back(job);
         undelivered_.push_back(job);
         ++unfinished_;
     }

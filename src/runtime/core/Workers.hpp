@@ -22,6 +22,8 @@ public:
     /// Runs `work` on a worker, and afterwards `done` on the frame thread with the message of the exception that
     /// `work` threw, or an empty text. `work` shares plain data with `done` and touches no `Object` or service.
     void run(std::function<void()> work, Callback<const std::string&> done);
+    /// Runs `work` on the next worker that is free, before the jobs that wait, with nothing to call back.
+    void runFirst(std::function<void()> work);
 
     /// Buffers from this size on are handed back to the system when freed, which costs milliseconds. Freeing smaller
     /// ones on a worker made more frames slow, not fewer.
@@ -33,7 +35,7 @@ public:
     static void discard(T&& value) {
         auto held = std::make_shared<std::remove_reference_t<T>>(std::forward<T>(value));
         if (exists())
-            current().run([held = std::move(held)]() mutable { held.reset(); }, {});
+            current().runFirst([held = std::move(held)]() mutable { held.reset(); });
     }
 
     /// Calls back for the jobs that have finished, in the order in which they were given.
@@ -44,6 +46,7 @@ public:
 private:
     struct Job;
 
+    void add(std::function<void()> work, Callback<const std::string&> done, bool first);
     void serve();
     std::shared_ptr<Job> takeFinished();
 
