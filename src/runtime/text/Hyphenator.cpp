@@ -1,6 +1,5 @@
 #include "runtime/text/Hyphenator.hpp"
 
-
 #include <hyphen.h>
 
 #include <cctype>

@@ -1,6 +1,6 @@
+#include "runtime/text/Hyphenator.hpp"
 #include "runtime/core/Workers.hpp"
 #include "runtime/text/Fonts.hpp"
-#include "runtime/text/Hyphenator.hpp"
 
 #include <gtest/gtest.h>
 
