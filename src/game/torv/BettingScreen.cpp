@@ -1,6 +1,7 @@
 #include "game/torv/BettingScreen.hpp"
 
 #include "game/Config.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/hub/PlayScreen.hpp"
 #include "game/torv/Look.hpp"
 
@@ -8,6 +9,10 @@ namespace game::torv {
 namespace {
 
 constexpr double headerHeight = 70;
+constexpr double productWidth = 0.25;
+/// On a tall phone the product's picture grows, and comes a little further down from the frame.
+constexpr double productGrowth = 0.2;
+constexpr double productDrop = 0.1;
 
 } // namespace
 
@@ -21,13 +26,17 @@ BettingScreen::BettingScreen() {
         border->setColor(Config::theme_color_torv_light);
     frameBorderHei = static_cast<int>(top->height());
 
-    const auto product = look::addCentredPicture(this, "qz_slots", 0.25 * wid);
-    product->setY(top->y() + 0.35 * product->height());
+    const auto product = look::addCentredPicture(this, "qz_slots", productWidth * wid + tallShare(productGrowth));
+    product->setY(top->y() + 0.35 * product->height() + tallShare(productDrop));
     moveBelow(product);
 }
 
 void BettingScreen::addHeader() {
     header_ = add<Header>(wid, scaled(headerHeight));
+}
+
+double BettingScreen::tallShare(double share) {
+    return share * ScreenFit::extraHeight();
 }
 
 void BettingScreen::leaveWithAds() {

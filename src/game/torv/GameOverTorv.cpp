@@ -18,6 +18,12 @@ namespace {
 using ui::slotmachine::SlotMachine;
 
 constexpr double rowHeight = 50;
+/// On a tall phone the rows come further down and further apart, the slider further below them, and the machine
+/// grows into the margins, by half of each at most.
+constexpr double rowsDrop = 0.15;
+constexpr double rowsSpread = 0.08;
+constexpr double sliderDrop = 0.22;
+constexpr double machineGrowth = 0.2;
 constexpr int counterSpeed = 50;
 constexpr double counterDelay = 0.25;
 constexpr double fadeSeconds = 0.7;
@@ -46,8 +52,8 @@ GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::minBet * TorvWrapper::bet
 }
 
 void GameOverTorv::addRows() {
-    const double top = nextY + 0.5 * margin;
-    const double row = scaled(rowHeight);
+    const double top = nextY + 0.5 * margin + tallShare(rowsDrop);
+    const double row = scaled(rowHeight) + tallShare(rowsSpread);
     TextField* tickets = addRow(top, "Bets available: ", std::to_string(TorvWrapper::betsAvailable), 42);
     TextField* bank = addRow(top + row, "Available bank: ", look::amount(torv->player().coins), 38);
     betValue_ = addRow(top + 2 * row + 0.4 * margin, "Bet amount: ", std::to_string(coinsToBet), 42);
@@ -75,7 +81,8 @@ TextField* GameOverTorv::addRow(double y, const std::string& label, const std::s
 void GameOverTorv::addSlotLayer(double top) {
     const auto layer = add<Sprite>();
     layer->setPosition(margin, top);
-    slotRect_ = Rect(0, 0, contentWid, hei - top - frameBorderHei);
+    const double growth = std::min(tallShare(machineGrowth), static_cast<double>(margin));
+    slotRect_ = Rect(-growth / 2, 0, contentWid + growth, hei - top - frameBorderHei);
     machine_ = layer->add<SlotMachine>(slotRect_, Callback<>{this, &GameOverTorv::onReelsStopped});
     machine_->setAlpha(0);
     machine_->setVisible(false);
@@ -86,7 +93,7 @@ void GameOverTorv::addSlotLayer(double top) {
 
 void GameOverTorv::addSliderLayer(double top) {
     sliderLayer_ = add<Sprite>();
-    sliderLayer_->setPosition(margin, top);
+    sliderLayer_->setPosition(margin, top + tallShare(sliderDrop));
     slider_ =
         sliderLayer_->add<ui::slider::Slider>(contentWid, scaled(rowHeight), TorvWrapper::minBet, TorvWrapper::maxBet,
                                               Callback<double>{this, &GameOverTorv::onSlider});

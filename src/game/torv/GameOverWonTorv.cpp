@@ -13,6 +13,8 @@ namespace game::torv {
 namespace {
 
 constexpr double bankDelay = 1;
+/// On a tall phone the lines of the result stand further apart.
+constexpr double lineSpread = 0.04;
 
 } // namespace
 
@@ -39,7 +41,7 @@ void GameOverWonTorv::addTexts() {
 
 TextField* GameOverWonTorv::addLine(const std::string& text, const TextFormat& format, double spacing) {
     const auto line = look::addLine(this, margin, nextY, text, format, spacing);
-    moveBelow(line);
+    moveBelow(line, tallShare(lineSpread));
     return line;
 }
 
