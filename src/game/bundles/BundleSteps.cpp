@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/bundles/ArchiveDownload.hpp"
+#include "game/bundles/BundleContents.hpp"
 #include "game/bundles/ZipManager.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/core/Folders.hpp"
@@ -98,7 +99,24 @@ void BundlesManager::saveArchive(const std::string& bytes) {
     step_.onFinished();
 }
 
+bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
+    if (bundle->isDefault || bundle->status != BundleVO::UNPACKED || !isPlainFileName(bundle->id))
+        return false;
+    const std::string missing = missingFileOf(bundle->folder());
+    if (missing.empty())
+        return false;
+    log("The art set " + bundle->id + " lacks " + missing + " and is downloaded again");
+    bundle->markNotDownloaded();
+    saveBundles();
+    std::error_code ignored;
+    fs::remove_all(bundle->folder(), ignored);
+    return true;
+}
+
 void BundlesManager::onUnpacked() {
+    // An archive can be read to its end and still lack what the set needs.
+    if (const std::string missing = missingFileOf(step_.bundle->folder()); !missing.empty())
+        return discardDamagedArchive("it lacks " + missing);
     // Stored before the archive goes, so that a kill in between costs no second download.
     step_.bundle->status = BundleVO::UNPACKED;
     saveBundles();
@@ -111,12 +129,17 @@ void BundlesManager::onUnpacked() {
 void BundlesManager::onUnpackingFailed(const std::exception& error) {
     if (!dynamic_cast<const runtime::storage::ZipError*>(&error))
         return failStep(writeAlert(error));
+    discardDamagedArchive(error.what());
+}
+
+/// The set is downloaded anew at the next try, into a folder that holds nothing of this archive.
+void BundlesManager::discardDamagedArchive(const std::string& reason) {
     step_.bundle->markNotDownloaded();
     saveBundles();
     std::error_code ignored;
     fs::remove(archiveOf(*step_.bundle), ignored);
     fs::remove_all(step_.bundle->folder(), ignored);
-    failDownload(error.what());
+    failDownload(reason);
 }
 
 void BundlesManager::failDownload(const std::string& reason) {

@@ -58,6 +58,9 @@ public:
     void unpackBundle(vo::BundleVO* bundle, Progress onProgress, Notice onFinished, Notice resetState = {});
     /// Abandons the running step, which calls back no more.
     void closing();
+    /// An unpacked set whose folder lacks a file it needs is "not downloaded" again, without its folder, so that it can
+    /// be downloaded whole. Gives whether it was.
+    bool forgetIfIncomplete(vo::BundleVO* bundle);
 
 private:
     friend Singleton;
@@ -78,6 +81,7 @@ private:
     void saveArchive(const std::string& bytes);
     void onUnpacked();
     void onUnpackingFailed(const std::exception& error);
+    void discardDamagedArchive(const std::string& reason);
     void failDownload(const std::string& reason);
     void failStep(const std::string& alert);
 

@@ -88,6 +88,7 @@ void BundleSelectOverlay::onSelected(BundleThumb* tile) {
         return;
 
     tile_ = tile;
+    bundlesManager->forgetIfIncomplete(tile->bundleVO);
     if (bundle->status == BundleVO::UNPACKED) {
         apply();
     } else if (bundle->status == BundleVO::DOWNLOADED) {

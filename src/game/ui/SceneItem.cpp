@@ -10,7 +10,7 @@ namespace game::ui {
 namespace {
 
 std::string typeOf(const vo::SceneEntry& entry) {
-    if (entry.name == "Foreground_back")
+    if (entry.isForeground())
         return std::string(SceneItem::ITEM_TYPE_FOREGROUND);
     return entry.type == "normal " ? std::string(SceneItem::ITEM_TYPE_NORMAL) : entry.type;
 }

@@ -41,6 +41,12 @@ std::optional<T> LocalStorage::loadPositive(const std::string& key) const {
     return value.value_or(0) > 0 ? value : std::nullopt;
 }
 
+std::optional<std::int64_t> LocalStorage::loadDate(const std::string& key) const {
+    const nlohmann::json stored = store_.get(key);
+    const bool beyond = stored.is_number() && stored.get<double>() > static_cast<double>(largestStored<std::int64_t>());
+    return beyond ? std::nullopt : loadPositive<std::int64_t>(key);
+}
+
 template <class Field, class T>
 void LocalStorage::save(const std::string& key, Field& field, const T& value) {
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
@@ -75,9 +81,9 @@ void LocalStorage::loadProgress() {
     levelsPlayed = loadPositive<int>("levelsPlayed").value_or(-1);
     levelsUnlocked = loadPositive<int>("levelsUnlocked").value_or(-1);
     playerMapLevel = loadPositive<int>("playerLevel").value_or(0);
-    hintAvailDate = loadPositive<std::int64_t>("hintAvailDate");
-    loterryAvailDate = loadPositive<std::int64_t>("loterryAvailDate");
-    loterryTime = loadPositive<std::int64_t>("loterryTime").value_or(-1);
+    hintAvailDate = loadDate("hintAvailDate");
+    loterryAvailDate = loadDate("loterryAvailDate");
+    loterryTime = loadDate("loterryTime").value_or(-1);
     totalSpins = loadPositive<int>("totalSpins").value_or(0);
     cacheNumSpins(loadPositive<int>("numSpins").value_or(1));
 }

@@ -137,6 +137,8 @@ private:
     std::optional<T> load(const std::string& key) const;
     template <class T>
     std::optional<T> loadPositive(const std::string& key) const;
+    /// A date after 0. Unlike a count, one beyond what is read back is none: it cannot be near.
+    std::optional<std::int64_t> loadDate(const std::string& key) const;
     template <class Field, class T>
     void save(const std::string& key, Field& field, const T& value);
 

@@ -26,7 +26,9 @@ constexpr T storable(std::int64_t value) {
     return static_cast<T>(std::clamp(value, -largest, largest));
 }
 
-/// A stored value as a flag, a whole number or a text. None when it is absent, of another type or out of range.
+/// A stored value as a flag, a whole number or a text. None when it is absent or of another type. A number above what
+/// reading gives back reads as the largest it gives, so that a count which grew past it loses as little as it can; one
+/// below the negative of that is none.
 template <class T>
 std::optional<T> storedAs(const nlohmann::json& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -36,7 +38,10 @@ std::optional<T> storedAs(const nlohmann::json& value) {
         if (value.is_string())
             return value.get<std::string>();
     } else {
-        if (value.is_number() && std::abs(value.get<double>()) <= static_cast<double>(largestStored<T>()))
+        constexpr auto largest = static_cast<double>(largestStored<T>());
+        if (value.is_number() && value.get<double>() > largest)
+            return largestStored<T>();
+        if (value.is_number() && value.get<double>() >= -largest)
             return static_cast<T>(value.get<double>());
     }
     return std::nullopt;

@@ -22,6 +22,8 @@ struct SceneEntry {
 
     /// False for the background's own layer and for the other places of an item that has several.
     bool isBuilt() const;
+    /// The scene's foreground, a picture of its own over the whole scene.
+    bool isForeground() const { return type == "foreground" || name == "Foreground_back"; }
 };
 
 /// Reads the art set's "sceneData" document.

@@ -15,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -72,6 +73,13 @@ protected:
     support::ArchiveEntries without(const std::string& name) const {
         auto entries = smallSet;
         std::erase_if(entries, [&](const auto& entry) { return entry.name == name; });
+        return entries;
+    }
+
+    support::ArchiveEntries changed(const std::string& name,
+                                    const std::function<void(support::ArchiveEntry&)>& change) const {
+        auto entries = smallSet;
+        change(*std::ranges::find(entries, name, &support::ArchiveEntry::name));
         return entries;
     }
 
@@ -314,22 +322,95 @@ TEST_F(ChooserTest, ClosingAbandonsAnUnpackingButNotAnApply) {
 }
 
 TEST_F(ChooserTest, AnApplyThatStopsLeavesThePreviousSetInPlay) {
-    auto unreadable = without("startupHD.jpg");
-    unreadable.push_back({"startupHD.jpg", "no picture"});
-    for (const auto& [entries, alert] : {std::pair{without("startupHD.jpg"), "BG file doesn't exist :\n"},
-                                         {unreadable, "BG file can't be read"},
-                                         {without("data/sceneData.xml"), "has no scenes"}}) {
+    offer(zipOf(changed("startupHD.jpg", [](auto& entry) { entry.bytes = "no picture"; })));
+    startAndTapSnow();
+    ASSERT_TRUE(game().waitFor({.text = "BG file can't be read"}));
+    game().wait(2.5);
+    EXPECT_EQ(setInPlay(), "mossvale");
+    EXPECT_EQ(snow()["selected"], false);
+    EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
+    EXPECT_DOUBLE_EQ(ui::SoundManager::inst->menuMusic->volume(), 0.4);
+}
+
+TEST_F(ChooserTest, AnArchiveThatLacksAFileOfTheSetIsDamagedAndTheNextTapBringsItWhole) {
+    const auto noScenes = changed("data/sceneData.xml", [](auto& entry) { entry.bytes = "<scenes/>"; });
+    const auto otherThumbnail = changed("data/small.xml", [](auto& entry) {
+        entry.bytes = R"(<TextureAtlas><SubTexture name="bg1" x="0" y="0" width="99" height="132"/></TextureAtlas>)";
+    });
+    const auto backgroundOutside =
+        changed("backgrounds/bg0.jpg", [](auto& entry) { entry.name = "../backgrounds/bg0.jpg"; });
+    const std::pair<const char*, support::ArchiveEntries> archives[] = {
+        {"no scene data", without("data/sceneData.xml")},
+        {"no scene in the scene data", noScenes},
+        {"no start-up picture", without("startupHD.jpg")},
+        {"no background", without("backgrounds/bg0.jpg")},
+        {"a background only outside the folder", backgroundOutside},
+        {"no item pictures", without("scene_items/scene0.png")},
+        {"no item places", without("scene_items/scene0.xml")},
+        {"no foreground where the scene has one", without("foregrounds/fg0.png")},
+        {"a thumbnail description without its picture", without("data/small.jpg")},
+        {"thumbnails of other scenes", otherThumbnail}};
+    for (const auto& [name, entries] : archives) {
+        SCOPED_TRACE(name);
         stop();
         fs::remove_all(options.home / "storage");
         offer(zipOf(entries));
         startAndTapSnow();
-        ASSERT_TRUE(game().waitFor({.text = alert}));
-        game().wait(2.5);
-        EXPECT_EQ(setInPlay(), "mossvale");
-        EXPECT_EQ(snow()["selected"], false);
-        EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
-        EXPECT_DOUBLE_EQ(ui::SoundManager::inst->menuMusic->volume(), 0.4);
+        expectFailure(downloadAlert, "not downloaded");
+        EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+        EXPECT_FALSE(fs::exists(temporaryFolder() / "first_snow.zip"));
+
+        offer(zipOf(smallSet));
+        expectSecondTryToWork();
+        EXPECT_EQ(Root::inst->num_levels, 1);
     }
+}
+
+TEST_F(ChooserTest, ASceneWithoutAForegroundNeedsNoForegroundPicture) {
+    auto entries = changed("data/sceneData.xml", [](auto& entry) {
+        pugi::xml_document sceneData;
+        sceneData.load_string(entry.bytes.c_str());
+        pugi::xml_node scene = sceneData.document_element().first_child();
+        while (const pugi::xml_node foreground = scene.find_child_by_attribute("item", "type", "foreground"))
+            scene.remove_child(foreground);
+        std::ostringstream text;
+        sceneData.save(text);
+        entry.bytes = text.str();
+    });
+    std::erase_if(entries, [](const auto& entry) { return entry.name == "foregrounds/fg0.png"; });
+    offer(zipOf(entries));
+    start();
+    choose("first_snow");
+    EXPECT_EQ(setInPlay(), "first_snow");
+    EXPECT_FALSE(game().shows({.className = "Alert"}));
+}
+
+TEST_F(ChooserTest, ASetUnpackedWithoutAFileItNeedsIsDownloadedAgainAtItsTap) {
+    const auto downloads = [this] {
+        return std::ranges::count_if(logLines(), [](const std::string& line) {
+            return line.find("bundle_downloading > first_snow") != std::string::npos;
+        });
+    };
+    start();
+    choose("first_snow");
+    choose("mossvale");
+    for (const char* lost : {"backgrounds/bg0.jpg", "data/small.jpg", "data/sceneData.xml"}) {
+        SCOPED_TRACE(lost);
+        const auto downloadsBefore = downloads();
+        fs::remove(options.home / "storage/first_snow" / lost);
+        start();
+        choose("first_snow");
+        EXPECT_EQ(downloads(), downloadsBefore + 1);
+        EXPECT_EQ(setInPlay(), "first_snow");
+        EXPECT_TRUE(fs::exists(options.home / "storage/first_snow" / lost));
+        EXPECT_EQ(snow()["status"], "unpacked");
+        choose("mossvale");
+    }
+    // A whole set switches without a download.
+    const auto downloadsBefore = downloads();
+    choose("first_snow");
+    EXPECT_EQ(downloads(), downloadsBefore);
+    EXPECT_EQ(setInPlay(), "first_snow");
 }
 
 // A copy of the home, taken while the game runs, is what a kill at that moment leaves.

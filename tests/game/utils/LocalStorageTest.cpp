@@ -1,8 +1,11 @@
 #include "game/utils/LocalStorage.hpp"
 
+#include "game/Root.hpp"
 #include "game/utils/StoredValues.hpp"
+#include "game/vo/LevelVO.hpp"
 #include "runtime/core/Files.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/TestPlayer.hpp"
 
 namespace game::utils {
 namespace {
@@ -77,7 +80,7 @@ TEST_F(LocalStorageTest, AValueOfTheWrongTypeCountsAsAbsent) {
     lockEverything();
     start();
     const json fresh = state();
-    for (const json& wrong : {json{{"a", 1}}, json::array({1.5}), json(1e300)}) {
+    for (const json& wrong : {json{{"a", 1}}, json::array({1.5}), json(-1e300)}) {
         for (const char* key : {"soundOn", "numTokens", "numSpins", "hintsLeft", "loterryAvailDate", "selectedAvatar",
                                 "avatarsLocks_arr", "playModesLocked", "difficultyLocked", "artGalleryLocked",
                                 "pinchHintSeen", "galleryHintSeen", "torvUsername", "torvPassword", "level3"})
@@ -105,6 +108,33 @@ TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
     EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed}), json({most, most, most, most}));
     EXPECT_FALSE(storage().isMatch3Highscore(huge));
     EXPECT_EQ(storage().oldBestMatch3Score, most);
+}
+
+TEST_F(LocalStorageTest, AStoredCountAboveWhatIsReadBackReadsAsTheMostAndAWinKeepsIt) {
+    setConfig("//lock_hints", "true");
+    const int most = largestStored<int>();
+    for (const json& stored : {json(most + 1), json(1e300), json(most)}) {
+        SCOPED_TRACE(stored.dump());
+        for (const char* key : {"numTokens", "numSpins", "hintsLeft", "levelsPlayed", "levelsUnlocked", "playerLevel",
+                                "totalSpins", "level3"})
+            store(key, stored);
+        store("loterryAvailDate", 1e300); // a date that far off is no date
+        start();
+        const LocalStorage& s = storage();
+        EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed, s.levelsUnlocked, s.playerMapLevel,
+                        s.totalSpins}),
+                  json({most, most, most, most, most, most, most}));
+        EXPECT_TRUE(s.isLotteryAvailable());
+        EXPECT_FALSE(storage().isHighscore(3, std::numeric_limits<int>::max()));
+        EXPECT_EQ(storage().oldBestScore, most);
+        EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", stored}}).highScore, most);
+
+        game().page("game");
+        support::TestPlayer(game()).win();
+        EXPECT_EQ(Root::numTokens(), most);
+        start();
+        EXPECT_EQ(storage().numTokens, most);
+    }
 }
 
 TEST_F(LocalStorageTest, TakesOverTheStoreOfAnEarlierVersionAndHidesItsPassword) {
