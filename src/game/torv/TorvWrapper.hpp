@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/torv/AnswerWatch.hpp"
 #include "game/torv/Torvale.hpp"
 #include "game/torv/vo/PlayerData.hpp"
 #include "game/torv/vo/RewardCharmVO.hpp"
@@ -61,6 +62,8 @@ public:
     void logOut();
     /// Online, and neither logged in nor about to be.
     bool canLogIn() const;
+    /// The start screen's guest registration, which it sends itself and the session's handlers answer.
+    AnswerWatch guestRegistration{"guest registration", registrationAnswerSeconds};
 
     // The account and its bets, in TorvWrapperBets.cpp.
 
@@ -102,6 +105,9 @@ public:
     void loadGameOver();
 
 private:
+    /// A registration without an answer by then has failed. The service's own time-out comes first.
+    static constexpr double registrationAnswerSeconds = 25;
+
     void findAccount();
     void startClient();
     /// A handler that only writes the reply to the log.
@@ -119,6 +125,7 @@ private:
     void onLoginSuccess();
     void onLoginError(const std::string& reply);
     void alertLoginError(const std::string& reply);
+    void onRegistered(const std::string& email, const std::string& password, const Callback<>& onSuccess);
     void onRegisterError(const std::string& reply);
     void onDailyReward(const std::string& reply);
     void onNoDailyReward();
@@ -142,6 +149,7 @@ private:
     bool sharedLoginStored_ = false;
     /// A login behind the spinner has not been answered yet.
     bool awaitingLogin_ = false;
+    AnswerWatch registration_{"registration", registrationAnswerSeconds};
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
