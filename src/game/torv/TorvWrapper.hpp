@@ -86,7 +86,8 @@ public:
     bool showLevelUp = false;
 
     void refreshCharmsInfo(Callback<> onDone = {});
-    /// Plays three spins that share `amount` steps, and then calls one of the two. Without `onSuccess` it goes on
+    /// Plays three spins that share `amount` steps, and then calls one of the two: `onError` after its alert, when a
+    /// spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess` it goes on
     /// with the bet in progress.
     void placeBet(unsigned amount, Callback<> onSuccess = {}, Callback<> onError = {});
     /// What is left in the bank after paying that much; never less than nothing.
@@ -105,8 +106,9 @@ public:
     void loadGameOver();
 
 private:
-    /// A registration without an answer by then has failed. The service's own time-out comes first.
+    /// A registration or a spin without an answer by then has failed. The service's own time-out comes first.
     static constexpr double registrationAnswerSeconds = 25;
+    static constexpr double spinAnswerSeconds = 25;
 
     void findAccount();
     void startClient();
@@ -141,6 +143,9 @@ private:
     void onCharms(const std::string& reply);
     void onSpinSuccess(const std::string& reply);
     void onSpinError(const std::string& reply);
+    /// Ends the bet in progress, whose spins will not be answered or not be read.
+    void onSpinUnconfirmed();
+    void failBet();
     void onCharmReward(const std::string& reply);
     void onLevelUpClaimed(const std::string& reply);
 
@@ -158,6 +163,7 @@ private:
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;
     unsigned spinsDone_ = 0;
+    AnswerWatch spinAnswer_{"spin", spinAnswerSeconds};
     Callback<> onBetSuccess_;
     Callback<> onBetError_;
 };
