@@ -1,6 +1,7 @@
 #include "game/torv/GameOverTorv.hpp"
 
 #include "game/Config.hpp"
+#include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/torv/GameOverWonTorv.hpp"
 #include "game/torv/Look.hpp"
@@ -154,8 +155,6 @@ void GameOverTorv::bet() {
     header_->coinCounter->setFromTo(torv->player().coins, torv->bankAfter(coinsToBet));
     machine_->spinIdle();
     trackEvent("torvale", "betPlaced", static_cast<int>(slider_->value));
-    if (!storage->alreadyBet())
-        storage->setAlreadyBet(true);
 }
 
 void GameOverTorv::betLater() {
@@ -181,6 +180,8 @@ SlotMachine::Result GameOverTorv::reelsFor(unsigned won, unsigned bet) {
 }
 
 void GameOverTorv::onBetPlaced() {
+    if (!storage->alreadyBet())
+        storage->setAlreadyBet(true);
     const unsigned won = torv->spinBetWinning;
     resultLine_->setText(won > 0 ? "Won " + look::amount(won) + "!" : "No Coins Won!");
     machine_->spin(reelsFor(won, coinsToBet));
@@ -188,8 +189,17 @@ void GameOverTorv::onBetPlaced() {
 
 void GameOverTorv::onBetFailed() {
     betting_ = false;
+    betFailed_ = true;
+    // The service has not confirmed the bet, so it costs neither the ticket nor the coins.
+    ++TorvWrapper::betsAvailable;
+    header_->coinCounter->clean();
+    header_->setTotalCoins(torv->player().coins);
     machine_->stopSpin();
+    // Offline, the screen goes as it goes when the device goes offline; it only stayed for the bet.
+    if (!Engine::ONLINE)
+        return BettingScreen::onDisconnected();
     showMachine(false, fadeSeconds);
+    offerBetLater();
 }
 
 void GameOverTorv::onReelsStopped() {
@@ -212,9 +222,15 @@ void GameOverTorv::onReelsStopped() {
 }
 
 void GameOverTorv::close() {
-    // While the connection is lost the key leads on, as "Bet later" does; a bet that was placed plays out.
-    if (torv->disconnected && !betting_)
+    // While the connection is lost, or once a bet has failed, the key leads on as "Bet later" does; a bet that was
+    // placed plays out.
+    if ((torv->disconnected || betFailed_) && !betting_)
         TorvWrapper::betsAvailable == 0 ? leaveWithAds() : betLater();
+}
+
+void GameOverTorv::onDisconnected() {
+    if (!betting_)
+        BettingScreen::onDisconnected();
 }
 
 void GameOverTorv::cleanUp() {

@@ -12,8 +12,9 @@ class Slider;
 
 namespace game::torv {
 
-/// The bet screen: spends a golden ticket on a bet of the chosen size, and plays it out on the slot machine. The back
-/// key does nothing here, except while the partner connection is lost: then it leads on without a bet.
+/// The bet screen: spends a golden ticket on a bet of the chosen size, and plays it out on the slot machine. A bet that
+/// the service does not confirm costs nothing. The back key does nothing here, except while the partner connection is
+/// lost or after a failed bet: then it leads on without a bet.
 class GameOverTorv : public BettingScreen {
 public:
     GameOverTorv();
@@ -24,6 +25,8 @@ public:
 private:
     void close() override;
     void cleanUp() override;
+    /// A bet that is under way keeps the screen until it has played out or failed.
+    void onDisconnected() override;
 
     void addRows();
     /// Gives the value, which is hidden until its counter starts.
@@ -56,6 +59,7 @@ private:
     Ref<ui::MenuButton> betLaterButton_;
     /// From the bet until it has failed or the screen has gone.
     bool betting_ = false;
+    bool betFailed_ = false;
 
     Rect slotRect_;
     Ref<ui::slotmachine::SlotMachine> machine_;

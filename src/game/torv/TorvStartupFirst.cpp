@@ -46,8 +46,14 @@ void logIn(const replies::Account& account, Callback<> onSuccess = {}) {
     session->onShowDailyReward = {session, &onDailyReward};
 }
 
+/// What the service answers when a request has timed out.
+constexpr const char* timedOutReply = R"({"error":"timeout"})";
+
 void onGuestRefused(const std::string& reply) {
-    log("TORVALE_PlayAsGuest Register error : " + Root::inst->torv->torvale.secrets.hiddenIn(reply));
+    TorvWrapper* session = Root::inst->torv;
+    if (!session->guestRegistration.end())
+        return;
+    log("TORVALE_PlayAsGuest Register error : " + session->torvale.secrets.hiddenIn(reply));
     Root::inst->removeSpinner();
     Root::inst->showAlert("Guest registration failed! Please try again");
 }
@@ -118,6 +124,8 @@ void TorvStartupFirst::registerGuest(const std::string& gender) {
         const auto account = replies::account(reply);
         if (!account)
             return onGuestRefused(reply);
+        if (!Root::inst->torv->guestRegistration.end())
+            return;
         Root::inst->storage->setLoggedInAsGuest(true);
         logIn(*account);
         log(logLine);
@@ -127,6 +135,7 @@ void TorvStartupFirst::registerGuest(const std::string& gender) {
     torv->torvale.registerGuest(guest.username, guest.password, female ? Torvale::GENDER_FEMALE : Torvale::GENDER_MALE,
                                 female ? Torvale::AVATARDESIGN_FEMALE : Torvale::AVATARDESIGN_MALE, TorvWrapper::ENV,
                                 {torv, onRegistered}, {torv, &onGuestRefused});
+    torv->guestRegistration.start({torv, [] { onGuestRefused(timedOutReply); }});
     log(logPrefix + "_clicked_" + logSuffix_);
     rootInst->showSpinner("Registering guest account\nPlease wait");
 }

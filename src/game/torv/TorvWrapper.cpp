@@ -209,23 +209,32 @@ void TorvWrapper::onNoDailyReward() {
 
 void TorvWrapper::registerUser(const std::string& characterName, const std::string& email, const std::string& password,
                                unsigned yearOfBirth, Callback<> onSuccess) {
-    const auto onRegistered = [this, email, password, onSuccess] {
-        // From now on a silent login, which saves its account, must use this one and not the guest's.
-        loggedInUser = email;
-        loggedInPassword = password;
-        playingAsGuest = false;
-        root_.storage->setLoggedInAsGuest(false);
-        setConnected(true);
-        saveAccount();
-        root_.removeSpinner();
-        onSuccess();
+    const auto onAnswer = [this, email, password, onSuccess](const std::string& /*reply*/) {
+        onRegistered(email, password, onSuccess);
     };
-    torvale.registerUser(characterName, email, password, 1, 1, static_cast<int>(yearOfBirth), ENV, {this, onRegistered},
+    torvale.registerUser(characterName, email, password, 1, 1, static_cast<int>(yearOfBirth), ENV, {this, onAnswer},
                          {this, &TorvWrapper::onRegisterError});
+    registration_.start({this, [this] { onRegisterError(timedOutReply); }});
     root_.showSpinner(waitText);
 }
 
+void TorvWrapper::onRegistered(const std::string& email, const std::string& password, const Callback<>& onSuccess) {
+    if (!registration_.end())
+        return;
+    // From now on a silent login, which saves its account, must use this one and not the guest's.
+    loggedInUser = email;
+    loggedInPassword = password;
+    playingAsGuest = false;
+    root_.storage->setLoggedInAsGuest(false);
+    setConnected(true);
+    saveAccount();
+    root_.removeSpinner();
+    onSuccess();
+}
+
 void TorvWrapper::onRegisterError(const std::string& reply) {
+    if (!registration_.end())
+        return;
     root_.removeSpinner();
     if (checkTimeout(reply, "Registration"))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/torv/AnswerWatch.hpp"
 #include "game/torv/Torvale.hpp"
 #include "game/torv/vo/PlayerData.hpp"
 #include "game/torv/vo/RewardCharmVO.hpp"
@@ -61,6 +62,8 @@ public:
     void logOut();
     /// Online, and neither logged in nor about to be.
     bool canLogIn() const;
+    /// The start screen's guest registration, which it sends itself and the session's handlers answer.
+    AnswerWatch guestRegistration{"guest registration", registrationAnswerSeconds};
 
     // The account and its bets, in TorvWrapperBets.cpp.
 
@@ -83,7 +86,8 @@ public:
     bool showLevelUp = false;
 
     void refreshCharmsInfo(Callback<> onDone = {});
-    /// Plays three spins that share `amount` steps, and then calls one of the two. Without `onSuccess` it goes on
+    /// Plays three spins that share `amount` steps, and then calls one of the two: `onError` after its alert, when a
+    /// spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess` it goes on
     /// with the bet in progress.
     void placeBet(unsigned amount, Callback<> onSuccess = {}, Callback<> onError = {});
     /// What is left in the bank after paying that much; never less than nothing.
@@ -102,6 +106,10 @@ public:
     void loadGameOver();
 
 private:
+    /// A registration or a spin without an answer by then has failed. The service's own time-out comes first.
+    static constexpr double registrationAnswerSeconds = 25;
+    static constexpr double spinAnswerSeconds = 25;
+
     void findAccount();
     void startClient();
     /// A handler that only writes the reply to the log.
@@ -119,6 +127,7 @@ private:
     void onLoginSuccess();
     void onLoginError(const std::string& reply);
     void alertLoginError(const std::string& reply);
+    void onRegistered(const std::string& email, const std::string& password, const Callback<>& onSuccess);
     void onRegisterError(const std::string& reply);
     void onDailyReward(const std::string& reply);
     void onNoDailyReward();
@@ -134,6 +143,9 @@ private:
     void onCharms(const std::string& reply);
     void onSpinSuccess(const std::string& reply);
     void onSpinError(const std::string& reply);
+    /// Ends the bet in progress, whose spins will not be answered or not be read.
+    void onSpinUnconfirmed();
+    void failBet();
     void onCharmReward(const std::string& reply);
     void onLevelUpClaimed(const std::string& reply);
 
@@ -142,6 +154,7 @@ private:
     bool sharedLoginStored_ = false;
     /// A login behind the spinner has not been answered yet.
     bool awaitingLogin_ = false;
+    AnswerWatch registration_{"registration", registrationAnswerSeconds};
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
@@ -150,6 +163,7 @@ private:
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;
     unsigned spinsDone_ = 0;
+    AnswerWatch spinAnswer_{"spin", spinAnswerSeconds};
     Callback<> onBetSuccess_;
     Callback<> onBetError_;
 };

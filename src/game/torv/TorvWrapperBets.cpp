@@ -48,9 +48,20 @@ void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onE
     }
     torvale.spin(betMultiplier, static_cast<int>(betAmount_ / spinsPerBet), {this, &TorvWrapper::onSpinSuccess},
                  {this, &TorvWrapper::onSpinError});
+    spinAnswer_.start({this, [this] {
+                           spinAnswer_.end();
+                           onSpinUnconfirmed();
+                       }});
 }
 
 void TorvWrapper::onSpinSuccess(const std::string& reply) {
+    // Each spin is answered once: an answer to a bet that has already failed must not count for the next one.
+    if (!spinAnswer_.end())
+        return;
+    if (!replies::isObject(reply)) {
+        logAs("the answer to a spin cannot be read:")(reply);
+        return onSpinUnconfirmed();
+    }
     spinBetWinning += replies::amountIn(reply, "totalCoinsWon");
     if (++spinsDone_ < spinsPerBet)
         return placeBet(betAmount_);
@@ -59,10 +70,20 @@ void TorvWrapper::onSpinSuccess(const std::string& reply) {
 }
 
 void TorvWrapper::onSpinError(const std::string& reply) {
+    if (!spinAnswer_.end())
+        return;
     if (!checkTimeout(reply, "Betting"))
         root_.showAlert("Sorry, there was a problem with your bet please try changing the amount and try again");
-    // The bet is over, even if the spin that timed out is answered after all.
-    spinsDone_ = spinsPerBet;
+    failBet();
+}
+
+void TorvWrapper::onSpinUnconfirmed() {
+    root_.showAlert(
+        "Your bet could not be confirmed, so your ticket is given back. Please try again in a few seconds.");
+    failBet();
+}
+
+void TorvWrapper::failBet() {
     onBetSuccess_ = nullptr;
     std::exchange(onBetError_, nullptr)();
 }

@@ -202,8 +202,8 @@ TEST_F(PartnerBetting, TheReelsTellHowTheWinComparesWithTheBet) {
     }
 }
 
-TEST_F(PartnerBetting, AFailedBetCostsItsTicketAndTheNextOnePlaysOut) {
-    openBetScreen(2);
+TEST_F(PartnerBetting, AFailedBetGivesItsTicketBackAndTheNextOnePlaysOut) {
+    openBetScreen(1);
     game().back();
     const auto track = game().find({.className = "Slider"}).value().bounds;
     game().drag(track.centre(), {game().width(), track.centre().y}, 0.1);
@@ -216,6 +216,8 @@ TEST_F(PartnerBetting, AFailedBetCostsItsTicketAndTheNextOnePlaysOut) {
     answerSpin(500);
     dismissAlert("Betting connection timed out, please try again");
     EXPECT_EQ(service->requests["spin"].size(), 2);
+    EXPECT_EQ(TorvWrapper::betsAvailable, 1);
+    EXPECT_EQ(bank(), amount(10000));
 
     reply("disconnected");
     press("Bet!");
@@ -297,16 +299,92 @@ TEST_F(PartnerBetting, BackAfterANoticeOnTheResultLeadsToTheLevelsResult) {
     }
 }
 
-TEST_F(PartnerBetting, GoingOfflineInTheMiddleOfABetClosesTheScreenForGood) {
-    openBetScreen(1);
-    press("Bet!");
-    answerSpin(10);
-    game().setOnline(false);
-    game().wait(1);
-    answerSpin(10);
-    answerSpin(10);
-    game().wait(12);
-    EXPECT_FALSE(shows("GameOverTorv") || shows("GameOverWonTorv"));
+TEST_F(PartnerBetting, ABetPlacedJustBeforeTheDeviceGoesOfflineEndsInItsResultOrInAnAlert) {
+    store("torvTutorialSeen", true);
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        enterLevelLoggedIn();
+        TorvWrapper::betsAvailable = 1;
+        player().win();
+        press("Bet!");
+        answerSpin(10);
+        game().wait(0.3);
+        game().setOnline(false);
+        reply("disconnected");
+        game().wait(3);
+        EXPECT_TRUE(shows("GameOverTorv") && shows("SlotMachine"));
+        EXPECT_FALSE(shows("Alert"));
+
+        if (answered) {
+            game().setOnline(true);
+            game().wait(5.5);
+            ASSERT_EQ(service->requests["login"].size(), 1);
+            reply("loginSuccess", "{}");
+            answerSpin(20);
+            answerSpin(30);
+            EXPECT_TRUE(game().waitFor({.text = "Won 60!"}, 8));
+            ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}, 15));
+            EXPECT_EQ(TorvWrapper::betsAvailable, 0);
+        } else {
+            game().wait(25);
+            dismissAlert("Your bet could not be confirmed");
+            EXPECT_FALSE(shows("GameOverTorv"));
+            EXPECT_TRUE(shows("GameOverOverlay"));
+            EXPECT_EQ(TorvWrapper::betsAvailable, 1);
+        }
+    }
+}
+
+TEST_F(PartnerBetting, ABetThatTheServiceDoesNotConfirmCostsNothingAndLeadsOn) {
+    store("torvTutorialSeen", true);
+    struct Case {
+        const char* spin;
+        /// Until the bet fails.
+        double seconds;
+        const char* way;
+    };
+    for (const auto& [spin, seconds, way] :
+         {Case{"silent", 25, "back"}, {"garbled", 0, "Bet later"}, {"drops", 25, "back"}}) {
+        SCOPED_TRACE(spin);
+        options.settings["partner.spin"] = spin;
+        storeAccount();
+        start();
+        press("Continue");
+        enterFreePlay("easy");
+        player().begin();
+        TorvWrapper::betsAvailable = 2;
+        player().win();
+        ASSERT_TRUE(shows("GameOverTorv"));
+        game().wait(2);
+        const std::string before = bank();
+
+        press("Bet!");
+        if (seconds > 0) {
+            game().wait(seconds - 1);
+            EXPECT_TRUE(shows("SlotMachine") && !shows("Alert")) << "still waiting";
+            EXPECT_NE(bank(), before);
+        }
+        game().wait(1.5);
+        dismissAlert("Your bet could not be confirmed, so your ticket is given back");
+        game().wait(1);
+        EXPECT_FALSE(shows("SlotMachine"));
+        EXPECT_EQ(TorvWrapper::betsAvailable, 2);
+        EXPECT_EQ(bank(), before);
+        EXPECT_TRUE(session().loggedIn) << "a lost connection is restored meanwhile";
+
+        // Late answers belong to the bet that has failed.
+        for (int late = 0; late < 3; ++late)
+            answerSpin(900);
+        game().wait(8);
+        EXPECT_FALSE(shows("GameOverWonTorv") || showsText("Won " + amount(2700) + "!"));
+        EXPECT_TRUE(logged("the late answer to a spin that has already ended is dropped"));
+
+        clearLog();
+        way == std::string("back") ? game().back() : press(way);
+        EXPECT_FALSE(shows("GameOverTorv"));
+        EXPECT_TRUE(shows("GameOverOverlay") && logged("showCrossPromoAd"));
+        EXPECT_EQ(TorvWrapper::betsAvailable, 2);
+    }
 }
 
 TEST_F(PartnerBetting, WithoutPlayerDataTheScreensShowZerosAndTheNoticesLeadToTheStore) {

@@ -2,6 +2,7 @@
 #include "game/torv/DailyReturnBonus.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/core/Settings.hpp"
 #include "runtime/input/Keyboard.hpp"
 #include "tests/game/torv/PartnerTest.hpp"
 
@@ -295,6 +296,46 @@ TEST_F(PartnerSession, AGuestRegistersThroughTheFormAndKeepsTheNewAccount) {
     EXPECT_EQ(session().loggedInUser, email);
     EXPECT_EQ(session().loggedInPassword, password);
     expectHidden({password, cannedGuestPassword});
+}
+
+TEST_F(PartnerSession, RegistrationsWithoutAnAnswerEndInAnAlertAndMayBeMadeAgain) {
+    optIn();
+    options.settings["userEmail"] = email;
+    options.settings["partner.registerGuest"] = "silent";
+    options.settings["partner.registerUser"] = "silent";
+    start();
+    // Each registration waits behind the spinner, gives up with its alert, and leaves its late answer unheard.
+    const auto expectGivenUp = [this](const std::string& request, const char* alert, const std::string& named) {
+        game().wait(24);
+        EXPECT_TRUE(shows("LoadingSpinner"));
+        game().wait(1.5);
+        EXPECT_FALSE(shows("LoadingSpinner"));
+        dismissAlert(alert);
+        reply(request + "Success", R"({"username":"late@example.com","password":"late"})");
+        game().wait(1);
+        EXPECT_FALSE(shows("LoadingSpinner"));
+        EXPECT_TRUE(logged("the late answer to a " + named + " that has already ended is dropped"));
+        runtime::core::Settings::current().set("partner." + request, "answers");
+    };
+
+    press("(Male)");
+    expectGivenUp("registerGuest", "Guest registration failed! Please try again", "guest registration");
+    EXPECT_EQ(game().screen(), "TorvStartupFirst");
+    EXPECT_NE(session().loggedInUser, "late@example.com");
+    press("(Male)");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+
+    session().loadRegister();
+    for (const auto& [field, text] :
+         {std::pair{"name", "Fern"}, {"password", password}, {"password2", password}, {"dob_yyyyy", "1990"}})
+        typeInto(field, text);
+    press("Register");
+    expectGivenUp("registerUser", "Registration connection timed out, please try again", "registration");
+    EXPECT_TRUE(shows("Register"));
+    EXPECT_EQ(game().store()["loggedInAsGuest"], true);
+    press("Register");
+    ASSERT_TRUE(game().waitForScreen("MainMenu"));
+    EXPECT_EQ(game().store()["loggedInAsGuest"], false);
 }
 
 TEST_F(PartnerSession, CannedRepliesComeLaterAndInOrder) {
