@@ -19,6 +19,7 @@
 #include "game/utils/log.hpp"
 #include "runtime/core/Lifecycle.hpp"
 #include "runtime/motion/Timers.hpp"
+#include "runtime/storage/Transaction.hpp"
 
 namespace game::screens {
 namespace {
@@ -75,13 +76,19 @@ void Game::onItemSelected(ui::SceneItem* item) {
 }
 
 void Game::onAllFound() {
-    play::openNextLevel(level_);
-    if (level_.useProgressBar) {
-        gamePanel->pauseForBonusRound();
-        startTimeout(MENU_OVERLAY_DELAY, {this, &Game::announceBonusRound});
-    } else {
+    if (!level_.useProgressBar) {
+        play::openNextLevel(level_);
         startTimeout(lastTileSeconds, {this, [this] { showGameOver(true); }});
+        return;
     }
+    // The level is won now. Whoever leaves during the bonus round keeps the win; the round's end adds to it.
+    {
+        const runtime::storage::Transaction together;
+        play::openNextLevel(level_);
+        ending_->storeWin(level_.starsFor(score(), wrongTaps_.penaltyPoints));
+    }
+    gamePanel->pauseForBonusRound();
+    startTimeout(MENU_OVERLAY_DELAY, {this, &Game::announceBonusRound});
 }
 
 void Game::toggleScaledUpDisplay(ui::panel::GuessItem* guessItem) {

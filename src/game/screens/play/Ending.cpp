@@ -27,11 +27,15 @@ void reportGameEnd() {
 
 Ending::Ending(Game& game, const Level& level, TiltPreview* preview) : game_(game), level_(level), preview_(preview) {}
 
+void Ending::storeWin(int stars) {
+    stored_ = storeOutcome(level_, true, stars, game_.score());
+}
+
 void Ending::begin(Outcome outcome) {
     // A bonus level cannot be lost.
     won = outcome.won || level_.bonusTrainingMode;
     reportScore();
-    result_ = storeOutcome(level_, won, outcome.stars, game_.score());
+    result_ = storeOutcome(level_, won, outcome.stars, game_.score(), stored_ ? &*stored_ : nullptr);
     showBanner(outcome);
     PlatformWrapper::getInstance()->trackEvent("game", level_.bonusTrainingMode ? "bonusRoundGameOver" : "gameOver",
                                                outcome.won);

@@ -4,6 +4,8 @@
 #include "game/screens/play/Level.hpp"
 #include "game/screens/play/Progress.hpp"
 
+#include <optional>
+
 namespace game::overlays {
 class GameOverOverlay;
 }
@@ -30,6 +32,9 @@ public:
     /// `preview` is null for an art set without depth maps.
     Ending(Game& game, const Level& level, TiltPreview* preview);
 
+    /// The asked items are all found, and a bonus round follows: stores the win as it stands, so that it is kept
+    /// whatever becomes of the round. The round's end adds to it.
+    void storeWin(int stars);
     void begin(Outcome outcome);
     /// Practice has no records and no banner.
     void beginAfterPractice();
@@ -46,6 +51,8 @@ private:
     TiltPreview* preview_;
     bool won = true;
     LevelResult result_;
+    /// What the win before a bonus round has stored.
+    std::optional<LevelResult> stored_;
     Ref<overlays::GameOverOverlay> gameOverOverlay;
 };
 

@@ -62,17 +62,20 @@ void recordPlay(const Level& level, bool won, int stars) {
         advanceOnMap(level);
 }
 
-void recordBest(LevelResult& result) {
+void recordBest(LevelResult& result, const LevelResult* earlier) {
     vo::LevelVO* record = Config::inst->levelsMapMode ? recordOf(result.level) : nullptr;
     if (!record) {
         utils::LocalStorage& storage = *utils::LocalStorage::getInstance();
-        result.isHighScore = storage.isHighscore(result.level, result.score);
+        storage.isHighscore(result.level, result.score);
+        result.bestBefore = earlier ? earlier->bestBefore : storage.oldBestScore;
+        result.isHighScore = result.bestBefore < result.score;
         result.highScore = storage.oldBestScore;
         return;
     }
     if (record->playmode == Root::GAME_MODE_BONUS)
         return;
-    result.isHighScore = record->highScore < result.score;
+    result.bestBefore = earlier ? earlier->bestBefore : record->highScore;
+    result.isHighScore = result.bestBefore < result.score;
     record->score = result.score;
     record->highScore = result.highScore = std::max(record->highScore, result.score);
     record->highStars = std::max(record->highStars, record->stars);
@@ -80,17 +83,19 @@ void recordBest(LevelResult& result) {
 
 } // namespace
 
-LevelResult storeOutcome(const Level& level, bool won, int stars, int score) {
+LevelResult storeOutcome(const Level& level, bool won, int stars, int score, const LevelResult* earlier) {
     Root& root = *Root::inst;
+    const int paid = earlier ? earlier->coinsEarned : 0;
+    // A score that has fallen since takes back no coins.
     LevelResult result{.level = level.currentLevel,
                        .score = score,
                        .won = won,
-                       .coinsEarned = Engine::isFreeGame ? coinsFor(score) : 0,
-                       .balanceBefore = Root::numTokens()};
-    root.wallet().award(result.coinsEarned, [&] {
+                       .coinsEarned = std::max(Engine::isFreeGame ? coinsFor(score) : 0, paid),
+                       .balanceBefore = earlier ? earlier->balanceBefore : Root::numTokens()};
+    root.wallet().award(result.coinsEarned - paid, [&] {
         if (!level.trainingMode)
             recordPlay(level, won, stars);
-        recordBest(result);
+        recordBest(result, earlier);
         root.saveMapLevels();
     });
     return result;
@@ -114,7 +119,8 @@ std::string_view advanceAfter(const Level& level, bool won) {
 std::string_view wayOut() {
     if (!Config::inst->levelsMapMode || Root::inst->gameInsideTester)
         return navigation::mainMenu;
-    MapArrival::useStoredPos = true;
+    // A level left in its bonus round has been won, and the map shows the player moving on.
+    MapArrival::useStoredPos = !MapArrival::useShowPlayerProgress;
     return navigation::levels;
 }
 

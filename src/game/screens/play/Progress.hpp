@@ -25,11 +25,15 @@ struct LevelResult {
     /// The coins paid for the level, and the balance before them.
     int coinsEarned = 0;
     int balanceBefore = 0;
+    /// The best score before this attempt, against which every write of the attempt judges its score.
+    int bestBefore = 0;
 };
 
 /// Stores the whole outcome of a level in one write: whether it was played, its stars, its best score, its coins and
 /// the campaign's next level. Practice has no stars and leads nowhere, but its score and coins count.
-LevelResult storeOutcome(const Level& level, bool won, int stars, int score);
+/// `earlier` is what the same attempt has stored already, as a level won before its bonus round has: the coins for
+/// its points are not paid again, and the result shows what the whole attempt has earned.
+LevelResult storeOutcome(const Level& level, bool won, int stars, int score, const LevelResult* earlier = nullptr);
 
 /// Moves the player on after a result, and gives the navigation event that leads to the next screen.
 std::string_view advanceAfter(const Level& level, bool won);

@@ -1,9 +1,24 @@
 #include "runtime/storage/Stores.hpp"
 #include "tests/game/screens/play/PlayTest.hpp"
+#include "tests/support/TemporaryFolder.hpp"
 
 namespace {
 
-using CampaignLevel = support::PlayTest;
+namespace fs = std::filesystem;
+
+class CampaignLevel : public support::PlayTest {
+protected:
+    struct WriteCounter : runtime::core::Owner {
+        int writes = 0;
+    };
+
+    /// Counts the writes to the stores from now on.
+    void countWrites(WriteCounter& counter) {
+        runtime::storage::Stores::current().writing.connect({&counter, [&counter] { ++counter.writes; }});
+    }
+
+    runtime::core::Point avatar() { return game().find({.className = "Player"}).value().node->position(); }
+};
 
 constexpr int easyLevel = 0;
 constexpr int bonusLevel = 3;
@@ -38,9 +53,6 @@ TEST_F(CampaignLevel, AWinIsRecordedAndMovesThePlayerOnAndAWorseOneKeepsTheBest)
 }
 
 TEST_F(CampaignLevel, AWinIsStoredWholeInOneWriteBeforeItsPreviewWhichTheBackKeyEnds) {
-    struct WriteCounter : runtime::core::Owner {
-        int writes = 0;
-    };
     for (const bool leaveByBack : {true, false}) {
         SCOPED_TRACE(leaveByBack ? "back" : "quit");
         start();
@@ -49,7 +61,7 @@ TEST_F(CampaignLevel, AWinIsStoredWholeInOneWriteBeforeItsPreviewWhichTheBackKey
         player().begin();
         player().find();
         WriteCounter counter;
-        runtime::storage::Stores::current().writing.connect({&counter, [&counter] { ++counter.writes; }});
+        countWrites(counter);
         ASSERT_TRUE(game().waitFor({.className = "Game3DControlPanel"}));
         EXPECT_EQ(counter.writes, 1);
         EXPECT_EQ(Root::numTokens(), balance + 9);
@@ -100,6 +112,124 @@ TEST_F(CampaignLevel, TheBonusRoundDealsGrowingScreensUntilTheItemsRunOut) {
     player().reachResult();
     EXPECT_EQ(record(timedLevel).score, 900 + 5 * 200);
     EXPECT_EQ(record(timedLevel).stars, 3);
+}
+
+// The ninth find wins the level, and its one write keeps the win whatever becomes of the bonus round. A copy of the
+// home, taken while the game runs, is what a kill at that moment leaves.
+TEST_F(CampaignLevel, AWinIsKeptHoweverItsBonusRoundIsLeft) {
+    enum class Way { back, menu, kill };
+    struct Case {
+        std::string name;
+        Way way;
+        bool inRound;
+    };
+    const Case cases[] = {{"back key", Way::back, true},
+                          {"menu", Way::menu, true},
+                          {"kill during the notice", Way::kill, false},
+                          {"kill during the round", Way::kill, true}};
+    const support::TemporaryFolder homes;
+    for (const auto& [name, way, inRound] : cases) {
+        SCOPED_TRACE(name);
+        options.home = homes / name;
+        store("pinchHintSeen", true);
+        store("infoPopUpSeen", true, "bundles");
+        start();
+        const int balance = Root::numTokens();
+        enterCampaign(timedLevel);
+        player().begin();
+        WriteCounter counter;
+        countWrites(counter);
+        player().find();
+        EXPECT_EQ(counter.writes, 1);
+        ASSERT_TRUE(game().waitFor({.className = "BonusModeOverlay"}));
+        if (inRound) {
+            player().enterBonusRound();
+            player().find(1);
+            EXPECT_EQ(player().score(), 900 + 200);
+        }
+
+        std::optional<runtime::core::Point> resting;
+        if (way == Way::kill) {
+            fs::copy(options.home, options.home.string() + " killed", fs::copy_options::recursive);
+            options.home += " killed";
+        } else {
+            if (way == Way::back) {
+                game().back();
+            } else {
+                openMenu();
+                player().press("End Game");
+            }
+            ASSERT_TRUE(game().waitForScreen("Map"));
+            // The avatar walks on to the next level.
+            game().wait(5);
+            resting = avatar();
+        }
+
+        start();
+        const auto& level = record(timedLevel);
+        EXPECT_TRUE(level.played);
+        EXPECT_THAT((std::array{level.score, level.highScore, level.stars, level.highStars}),
+                    testing::ElementsAre(900, 900, 1, 1));
+        EXPECT_EQ(Root::inst->playerMapLevel, timedLevel + 1);
+        EXPECT_EQ(Root::numTokens(), balance + 9);
+        player().leaveMainMenuBy("Play Campaign");
+        ASSERT_TRUE(game().waitForScreen("Map"));
+        game().wait(1);
+        // One star on the map, where no other level has any.
+        EXPECT_EQ(game().findAll({.texture = "star_0", .within = "LevelStars"}).size(), 1u);
+        EXPECT_FALSE(game().shows({.texture = "star_1", .within = "LevelStars"}));
+        if (resting) {
+            EXPECT_EQ(avatar(), *resting);
+        }
+    }
+    stop();
+}
+
+// What the round adds comes in one more write; the coins of the points before it are not paid again, and the result
+// shows the whole attempt as it always has.
+TEST_F(CampaignLevel, TheEndOfTheBonusRoundAddsOnlyWhatTheRoundEarns) {
+    struct Attempt {
+        int finds;
+        int misses;
+        int score;
+        int coins;
+        std::array<int, 4> record; // score, best score, stars, best stars
+        const char* scoreLine;
+    };
+    // A score that falls in the round takes back no coins and no best.
+    const Attempt attempts[] = {{0, 4, 800, 9, {800, 900, 1, 1}, "Score: 800 - New Highscore!"},
+                                {2, 0, 1300, 13, {1300, 1300, 3, 3}, "Score: 1300 - New Highscore!"},
+                                {1, 0, 1100, 11, {1100, 1300, 2, 3}, "Score: 1100 / Best Score: 1300"}};
+    start();
+    for (const auto& [finds, misses, score, coins, stored, scoreLine] : attempts) {
+        SCOPED_TRACE(scoreLine);
+        const int balance = Root::numTokens();
+        enterCampaign(timedLevel);
+        player().begin();
+        WriteCounter counter;
+        countWrites(counter);
+        player().find();
+        ASSERT_TRUE(game().waitFor({.className = "BonusModeOverlay"}));
+        EXPECT_EQ(counter.writes, 1);
+        EXPECT_EQ(Root::numTokens(), balance + 9);
+        player().enterBonusRound();
+        player().find(finds);
+        player().miss(misses);
+        player().reachResult();
+        EXPECT_EQ(counter.writes, 2);
+        EXPECT_TRUE(showsText(scoreLine));
+        EXPECT_EQ(game().findAll({.texture = "star_empty", .within = "ThreeStarsRatingGFX"}).size(),
+                  std::size_t(3 - stored[2]));
+        EXPECT_EQ(Root::numTokens(), balance + coins);
+
+        player().press("Continue");
+        ASSERT_TRUE(game().waitForScreen("Map"));
+        start();
+        const auto& level = record(timedLevel);
+        EXPECT_THAT((std::array{level.score, level.highScore, level.stars, level.highStars}),
+                    testing::ElementsAreArray(stored));
+        EXPECT_EQ(Root::numTokens(), balance + coins);
+    }
 }
 
 TEST_F(CampaignLevel, TheBonusRoundDrainsFasterAndIsWonWhenItsTimeIsUp) {

@@ -45,6 +45,22 @@ TEST_F(FreePlay, EveryModeAndDifficultyPaysItsPointsAndCoins) {
     EXPECT_EQ(game().store()["numTokens"], coins);
 }
 
+TEST_F(FreePlay, AWinLeftInItsBonusRoundKeepsItsBestScoreAndCoins) {
+    start();
+    const int coins = Root::numTokens();
+    enterFreePlay("normal");
+    player().begin();
+    player().find();
+    player().enterBonusRound();
+    player().find(1);
+    game().back();
+    EXPECT_EQ(game().screen(), "LevelSelect");
+
+    start();
+    EXPECT_EQ(game().store()["level0"], 900);
+    EXPECT_EQ(Root::numTokens(), coins + 9);
+}
+
 TEST_F(FreePlay, ALostLevelStillPaysAndCanBeTriedAgain) {
     start();
     const int coins = Root::numTokens();

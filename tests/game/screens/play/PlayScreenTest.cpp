@@ -323,13 +323,13 @@ TEST_F(PlayScreen, LeavingAtAnyMomentLeavesNothingBehind) {
 
     // The labels of the points are kept from the first level on.
     const auto atRest = leaveAfter(steps.size());
-    // A level pays as it ends, before its banner: one left later keeps its coins, one left sooner has none.
-    constexpr std::size_t stepsToTheEnd = 9;
+    // A level pays as it is won, at its last find: one left later keeps its coins, one left sooner has none.
+    constexpr std::size_t stepsToTheWin = 6;
     for (std::size_t count = 1; count < steps.size(); ++count) {
         const int balance = Root::numTokens();
         EXPECT_EQ(leaveAfter(count), atRest) << count;
         EXPECT_THAT(game().takeSounds(), testing::IsEmpty()) << count;
-        EXPECT_EQ(Root::numTokens() > balance, count >= stepsToTheEnd) << count;
+        EXPECT_EQ(Root::numTokens() > balance, count >= stepsToTheWin) << count;
     }
 }
 
