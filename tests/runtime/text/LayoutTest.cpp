@@ -31,6 +31,18 @@ TEST_F(TextLayout, KernsAndBorrowsMissingGlyphs) {
     EXPECT_EQ(mixed.glyphs[2].face->family(), "FontAwesome");
 }
 
+/// What a capital's height is taken for is where the ink of an "H" ends, in each face of the game.
+TEST_F(TextLayout, KnowsTheHeightOfACapitalInEachFace) {
+    constexpr double size = 100;
+    for (const std::string file : {"Lato-BoldItalic.ttf", "LobsterTwo-Italic.otf"}) {
+        format.font = Fonts::current().familyOf(file);
+        const Face& face = Fonts::current().face(format);
+        const Coverage capital = face.rasterise(face.shape(U"H").front().index, size);
+        EXPECT_NEAR(face.capHeight() * size, -capital.top, 2) << file;
+        EXPECT_LT(face.capHeight(), face.ascent()) << file;
+    }
+}
+
 TEST_F(TextLayout, WrapsAlignsAndSizesItsBox) {
     format.leading = 3;
     format.hAlign = HAlign::Right;
