@@ -78,6 +78,17 @@ TEST_F(TextLayout, HyphenatesAtSyllables) {
     EXPECT_EQ(layout.glyphs[6].index, lay("-", {}).glyphs[0].index);
     EXPECT_GT(layout.glyphs[7].pen.y, layout.glyphs[6].pen.y);
     EXPECT_EQ(layout.glyphs[0].size, 20);
+
+    // A word without a syllable to divide at shrinks to fit, unless it may be divided between letters.
+    const Box narrow{.width = widthOf("Teap") + 5, .height = 60, .hyphenate = true, .autoScale = true};
+    EXPECT_EQ(lay("Teapot", narrow).lineCount, 1);
+    EXPECT_LT(lay("Teapot", narrow).glyphs[0].size, 20);
+    Box divided = narrow;
+    divided.breakWords = true;
+    const Layout broken = lay("Teapot", divided);
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_EQ(broken.glyphs.size(), 6u);
+    EXPECT_EQ(broken.glyphs[0].size, 20);
 }
 
 TEST_F(TextLayout, CanvasDrawsShapesAndOutlinedTextPremultiplied) {
