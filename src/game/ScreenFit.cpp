@@ -2,6 +2,8 @@
 
 #include "game/Engine.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/text/Face.hpp"
+#include "runtime/text/Fonts.hpp"
 
 namespace game {
 namespace {
@@ -48,6 +50,24 @@ double ScreenFit::smallestTouch() {
 
 double ScreenFit::millimetres(double pixels) {
     return Engine::inst->screenDPI > 0 ? pixels / Engine::inst->screenDPI * millimetresPerInch : 0;
+}
+
+double ScreenFit::legibleSize(const runtime::text::TextFormat& format, double capital) {
+    const double dpi = Engine::inst->screenDPI;
+    if (Engine::onDesktop || dpi <= 0)
+        return format.size;
+    const double capitalPixels = capital / millimetresPerInch * dpi;
+    return std::max(format.size, std::ceil(capitalPixels / runtime::text::Fonts::current().face(format).capHeight()));
+}
+
+double ScreenFit::leastLegibleSize(runtime::text::TextFormat format, double capital) {
+    format.size = 0;
+    return legibleSize(format, capital);
+}
+
+runtime::text::TextFormat ScreenFit::legible(runtime::text::TextFormat format, double capital) {
+    format.size = legibleSize(format, capital);
+    return format;
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.hpp"
+#include "runtime/text/TextFormat.hpp"
 
 namespace game {
 
@@ -13,6 +14,10 @@ public:
     static constexpr int designHeight = 800;
     /// The shorter side of the smallest touch area that both phone makers ask for: 44 points, or 48 dp.
     static constexpr double touchMillimetres = 7;
+    /// The least height of a capital letter that is read without effort at arm's length, in millimetres, and that of
+    /// the names on the item tiles, which the player reads most.
+    static constexpr double legibleCapital = 1.2;
+    static constexpr double tileCapital = 1.3;
     /// Up to this height over width a screen shows every layout as drawn: the design's 5:3 and the 16:9 phones.
     static constexpr double tallestDrawnAspect = 1.8;
 
@@ -37,6 +42,13 @@ public:
     /// In stage pixels: the shorter side of the smallest touch area. 0 on the desktop, where a mouse points.
     static double smallestTouch();
     static double millimetres(double pixels);
+    /// In stage pixels: the format's size, or the larger one at which its face's capitals are `capital` millimetres
+    /// high. The size as it is on the desktop, whose layouts are drawn to be read there.
+    static double legibleSize(const runtime::text::TextFormat& format, double capital = legibleCapital);
+    /// In stage pixels: the least size at which capitals of the format's face are legible; 0 on the desktop.
+    static double leastLegibleSize(runtime::text::TextFormat format, double capital = legibleCapital);
+    /// The format at its legible size.
+    static runtime::text::TextFormat legible(runtime::text::TextFormat format, double capital = legibleCapital);
 };
 
 } // namespace game

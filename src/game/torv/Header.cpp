@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/torv/AssetURLLoader.hpp"
 #include "game/torv/HeaderTour.hpp"
 #include "game/torv/Look.hpp"
@@ -10,6 +11,8 @@
 #include "game/utils/log.hpp"
 #include "runtime/motion/Tween.hpp"
 #include "runtime/text/Canvas.hpp"
+#include "runtime/text/Face.hpp"
+#include "runtime/text/Fonts.hpp"
 
 namespace game::torv {
 namespace {
@@ -109,10 +112,17 @@ void Header::addPlayerName() {
 TextField* Header::addCaption(const Rect& strip, const std::string& text) {
     // The letters reach below the strip.
     addChild(DrawUtils::createQuadFromRect({strip.x, strip.y, strip.width, 1.4 * strip.height}, 0x1A56A3));
-    TextFormat format = look::inColor(look::lightBody(12), 0xFFFFFF);
+    const TextFormat designed = look::inColor(look::lightBody(12), 0xFFFFFF);
+    TextFormat format = ScreenFit::legible(designed);
     format.vAlign = VAlign::Centre;
-    const auto caption =
-        look::addText(this, {strip.x, strip.y - line_ - 2, strip.width, strip.height + 3.5 * line_}, text, format);
+    // A caption that must be larger to be read gets a box high enough for its line, around the same middle.
+    const double designedHeight = strip.height + 3.5 * line_;
+    const Face& face = Fonts::current().face(format);
+    const double height = format.size > designed.size
+                              ? std::max(designedHeight, format.size * (face.ascent() + face.descent()) + 2 * gutter)
+                              : designedHeight;
+    const double top = strip.y - line_ - 2 - (height - designedHeight) / 2;
+    const auto caption = look::addText(this, {strip.x, top, strip.width, height}, text, format);
     caption->setWordWrap(false);
     caption->setAutoScale(true);
     return caption;

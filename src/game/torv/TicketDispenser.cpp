@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/torv/TicketParticles.hpp"
 #include "game/torv/TorvWrapper.hpp"
@@ -98,13 +99,24 @@ void TicketDispenser::showTicket() {
 void TicketDispenser::placeTicket() {
     const Point margin{2 * Ticket::pictureWidth, 2 * ticket_->pictureHeight()};
     ticket_->setScale(1);
-    ticket_->setX(randomBetween(margin.x, ownWidth - margin.x));
+    const auto [left, right] = shownAcross();
+    ticket_->setX(left + margin.x <= right - margin.x ? randomBetween(left + margin.x, right - margin.x)
+                                                      : (left + right) / 2);
     ticket_->setY(randomBetween(margin.y, sceneHeight_ - margin.y));
     ticket_->setRotationY(randomBetween(-0.5, 0.5));
     if (tutorialSeen_) {
         ticket_->setRotationX(randomBetween(-0.5, 0.5));
         ticket_->setRotation(randomBetween(-1, 1));
     }
+}
+
+std::pair<double, double> TicketDispenser::shownAcross() const {
+    // On a screen taller than the scene's picture, the picture reaches beyond the sides of the screen.
+    const Rect room = ScreenFit::safeRoom();
+    const double left = globalToLocal({room.x, room.y}).x;
+    const double right = globalToLocal({room.right(), room.y}).x;
+    return {std::clamp(std::round(std::min(left, right)), 0.0, ownWidth),
+            std::clamp(std::round(std::max(left, right)), 0.0, ownWidth)};
 }
 
 void TicketDispenser::onTicketShown() {

@@ -29,6 +29,8 @@ private:
     void start();
     void stop();
     void showTicket();
+    /// The dispenser's own units from the left to the right edge of the screen, as far as the scene reaches.
+    std::pair<double, double> shownAcross() const;
     void placeTicket();
     void onTicketShown();
     void onTicketMissed();

@@ -2,6 +2,7 @@
 
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "game/ui/Icons.hpp"
 #include "game/ui/SoundManager.hpp"
@@ -109,8 +110,8 @@ void BundleThumb::addParts() {
     status_->setAutoScale(true);
     status_->setTouchable(false);
 
-    label_ = add<TextField>(side, rect_.height - side, captionOf(*bundleVO), whiteBodyFormat(nameSize, VAlign::Top),
-                            AutoSize::Vertical);
+    label_ = add<TextField>(side, rect_.height - side, captionOf(*bundleVO),
+                            ScreenFit::legible(whiteBodyFormat(nameSize, VAlign::Top)), AutoSize::Vertical);
     label_->setY(side);
 
     bar_ = add<Quad>(0.8 * side, barHeight * Engine::SCALE, barColor);

@@ -2,9 +2,11 @@
 
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/ui/FlashFX.hpp"
 #include "game/ui/GoldenCycle.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/controls/SkinnedButton.hpp"
 #include "runtime/motion/Tween.hpp"
@@ -44,7 +46,9 @@ Look plainLook(const std::string& type) {
             .labelOffset = {0, std::trunc(geometry.labelOffset)},
             .paddingLeft = sideMargin * Engine::SCALE,
             .paddingRight = sideMargin * Engine::SCALE,
-            .iconPosition = SkinnedButton::IconPosition::Manual};
+            .iconPosition = SkinnedButton::IconPosition::Manual,
+            // The smaller lines of a long label are set in the body font.
+            .wrapLabelBelow = ScreenFit::leastLegibleSize(utils::DrawUtils::bodyFormat(0))};
 }
 
 void alignLabelLeft(Look& look) {

@@ -19,6 +19,7 @@ SkinnedButton::SkinnedButton(Look look, std::string label) : look_(std::move(loo
     label_->setStyleSheet(look_.labelStyle.styles);
     label_->setWordWrap(false);
     label_->setAutoScale(true);
+    label_->setWrapBelow(look_.wrapLabelBelow);
     label_->setTouchable(false);
 
     arrange();

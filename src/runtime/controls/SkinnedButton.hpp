@@ -38,6 +38,8 @@ public:
 
         core::Ref<display::Node> icon;
         IconPosition iconPosition = IconPosition::Left;
+        /// An em size: a label that would shrink below it breaks its lines instead, where it can.
+        double wrapLabelBelow = 0;
         core::Point iconOffset;
     };
 

@@ -88,6 +88,17 @@ double Face::descent() const {
     return handles_->toEms(metrics ? metrics->usWinDescent : -handles_->outlines->descender);
 }
 
+double Face::capHeight() const {
+    const TT_OS2* metrics = handles_->metrics();
+    if (metrics && metrics->version >= 2 && metrics->sCapHeight > 0)
+        return handles_->toEms(metrics->sCapHeight);
+    const FT_Face face = handles_->outlines;
+    const FT_UInt capital = FT_Get_Char_Index(face, 'H');
+    if (capital && !FT_Load_Glyph(face, capital, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING))
+        return handles_->toEms(static_cast<double>(face->glyph->metrics.horiBearingY));
+    return ascent();
+}
+
 std::vector<Face::Glyph> Face::shape(std::u32string_view text) const {
     hb_buffer_t* buffer = handles_->buffer;
     hb_buffer_clear_contents(buffer);

@@ -32,6 +32,8 @@ public:
 
     double ascent() const;
     double descent() const;
+    /// The height of a capital letter above the baseline: from the font's metrics, or measured on an "H".
+    double capHeight() const;
 
     /// The glyphs of a text from left to right, kerned.
     std::vector<Glyph> shape(std::u32string_view text) const;

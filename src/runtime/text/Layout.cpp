@@ -41,7 +41,7 @@ double heightOf(const std::vector<Line>& lines) {
 }
 
 bool fits(const std::vector<Line>& lines, const Box& box) {
-    if (std::ranges::any_of(lines, &Line::forcedBreak))
+    if (!box.breakWords && std::ranges::any_of(lines, &Line::forcedBreak))
         return false;
     const double excessHeight = heightFollows(box) ? 0 : heightOf(lines) + 2 * gutter - box.height;
     if (box.autoScale)
@@ -50,7 +50,28 @@ bool fits(const std::vector<Line>& lines, const Box& box) {
     return lines.size() <= 1 || !wraps(box) || excessHeight <= lines.back().ascent / 2;
 }
 
+double smallestSize(const std::vector<Line>& lines) {
+    double smallest = unlimited;
+    for (const Line& line : lines)
+        for (const PlacedGlyph& glyph : line.glyphs)
+            smallest = std::min(smallest, glyph.size);
+    return smallest;
+}
+
+std::vector<Line> scaledLines(const StyledText& text, const Box& box);
+
 std::vector<Line> fittedLines(const StyledText& text, const Box& box) {
+    std::vector<Line> lines = scaledLines(text, box);
+    if (!box.autoScale || box.wordWrap || widthFollows(box) || box.width <= 2 * gutter ||
+        smallestSize(lines) >= box.wrapBelow)
+        return lines;
+    Box wrapping = box;
+    wrapping.wordWrap = true;
+    std::vector<Line> wrapped = scaledLines(text, wrapping);
+    return smallestSize(wrapped) > smallestSize(lines) ? wrapped : lines;
+}
+
+std::vector<Line> scaledLines(const StyledText& text, const Box& box) {
     const LineBreaker breaker(text, box.hyphenate && wraps(box));
     const auto linesAt = [&](double scale) {
         return breaker.lines(wraps(box) ? box.width - 2 * gutter : unlimited, scale);

@@ -22,6 +22,10 @@ struct Box {
     bool hyphenate = false;
     /// Whether the text shrinks as far as it takes to fit.
     bool autoScale = false;
+    /// Whether a word too long for a line is divided between two letters rather than set smaller.
+    bool breakWords = false;
+    /// An em size in pixels: an auto-scaled text that does not wrap rather wraps its lines than set a glyph smaller.
+    double wrapBelow = 0;
 
     bool operator==(const Box&) const = default;
 };

@@ -31,6 +31,10 @@ public:
     /// Shrinks the text until it fits the box.
     void setAutoScale(bool autoScale) { change(box_.autoScale, autoScale); }
     void setHyphenate(bool hyphenate) { change(box_.hyphenate, hyphenate); }
+    /// Divides a word that a line cannot hold between two letters, before the text shrinks.
+    void setBreakWords(bool breakWords) { change(box_.breakWords, breakWords); }
+    /// An auto-scaled text that does not wrap wraps its lines rather than set a glyph smaller than this.
+    void setWrapBelow(double size) { change(box_.wrapBelow, size); }
 
     /// Reads the text as HTML (see `parseHtml`).
     void setHtml(bool html) { change(html_, html); }

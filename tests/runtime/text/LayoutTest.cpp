@@ -31,6 +31,18 @@ TEST_F(TextLayout, KernsAndBorrowsMissingGlyphs) {
     EXPECT_EQ(mixed.glyphs[2].face->family(), "FontAwesome");
 }
 
+/// What a capital's height is taken for is where the ink of an "H" ends, in each face of the game.
+TEST_F(TextLayout, KnowsTheHeightOfACapitalInEachFace) {
+    constexpr double size = 100;
+    for (const std::string file : {"Lato-BoldItalic.ttf", "LobsterTwo-Italic.otf"}) {
+        format.font = Fonts::current().familyOf(file);
+        const Face& face = Fonts::current().face(format);
+        const Coverage capital = face.rasterise(face.shape(U"H").front().index, size);
+        EXPECT_NEAR(face.capHeight() * size, -capital.top, 2) << file;
+        EXPECT_LT(face.capHeight(), face.ascent()) << file;
+    }
+}
+
 TEST_F(TextLayout, WrapsAlignsAndSizesItsBox) {
     format.leading = 3;
     format.hAlign = HAlign::Right;
@@ -66,6 +78,17 @@ TEST_F(TextLayout, HyphenatesAtSyllables) {
     EXPECT_EQ(layout.glyphs[6].index, lay("-", {}).glyphs[0].index);
     EXPECT_GT(layout.glyphs[7].pen.y, layout.glyphs[6].pen.y);
     EXPECT_EQ(layout.glyphs[0].size, 20);
+
+    // A word without a syllable to divide at shrinks to fit, unless it may be divided between letters.
+    const Box narrow{.width = widthOf("Teap") + 5, .height = 60, .hyphenate = true, .autoScale = true};
+    EXPECT_EQ(lay("Teapot", narrow).lineCount, 1);
+    EXPECT_LT(lay("Teapot", narrow).glyphs[0].size, 20);
+    Box divided = narrow;
+    divided.breakWords = true;
+    const Layout broken = lay("Teapot", divided);
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_EQ(broken.glyphs.size(), 6u);
+    EXPECT_EQ(broken.glyphs[0].size, 20);
 }
 
 TEST_F(TextLayout, CanvasDrawsShapesAndOutlinedTextPremultiplied) {

@@ -1,7 +1,9 @@
 #include "game/ScreenFit.hpp"
 #include "game/screens/map/MapSheet.hpp"
+#include "game/ui/panel/GuessItem.hpp"
 #include "runtime/controls/Button.hpp"
 #include "runtime/display/Stage.hpp"
+#include "runtime/text/Face.hpp"
 #include "runtime/text/TextField.hpp"
 #include "tools/tour/Legs.hpp"
 #include "tools/tour/Shapes.hpp"
@@ -36,6 +38,11 @@ const std::set<std::string> pressedPictures = {"TokensButton", "Thumbnail", "Lev
 constexpr double slack = 1;
 /// Fainter than this, nothing is meant to be read or pressed.
 constexpr double faintest = 0.1;
+/// The least height of a capital on a phone or tablet, and on the tiles that name the items to find, which the player
+/// reads most.
+constexpr double leastCapital = game::ScreenFit::legibleCapital;
+constexpr double leastCapitalOnTiles = game::ScreenFit::tileCapital;
+constexpr double millimetresPerInch = 25.4;
 
 bool isAncestor(const Node* older, const Node* node) {
     for (; node; node = node->parent())
@@ -79,6 +86,44 @@ Rect inkOf(const runtime::text::TextField& text) {
         bottom = std::max(bottom, glyph.pen.y + descender * glyph.size);
     }
     return onStage(text, {layout.textBounds.x, top, layout.textBounds.width, bottom - top});
+}
+
+/// How many stage pixels a pixel of the node's own is high.
+double verticalScale(const Node& node) {
+    const Point top = node.localToGlobal({0, 0});
+    const Point bottom = node.localToGlobal({0, 1});
+    return std::hypot(bottom.x - top.x, bottom.y - top.y);
+}
+
+/// In stage pixels: the height of the smallest capital of a text, as its faces draw them.
+double smallestCapital(const runtime::text::TextField& text) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const runtime::text::PlacedGlyph& glyph : text.layout().glyphs)
+        smallest = std::min(smallest, glyph.face->capHeight() * glyph.size);
+    return smallest * verticalScale(text);
+}
+
+int depth(const Node* node) {
+    int levels = 0;
+    for (; node; node = node->parent())
+        ++levels;
+    return levels;
+}
+
+/// How many levels down from the stage the nearest container lies that holds both.
+int sharedDepth(const Node* one, const Node* other) {
+    for (const Node* older = one; older; older = older->parent())
+        if (isAncestor(older, other))
+            return depth(older);
+    return 0;
+}
+
+template <typename Type>
+bool within(const Node* node) {
+    for (; node; node = node->parent())
+        if (dynamic_cast<const Type*>(node))
+            return true;
+    return false;
 }
 
 std::string describe(const ListedNode& listed) {
@@ -125,6 +170,8 @@ public:
         for (std::size_t one = 0; one < texts.size(); ++one)
             for (std::size_t other = one + 1; other < texts.size(); ++other)
                 checkTexts(texts[one], texts[other]);
+        for (const auto& [listed, ink] : texts)
+            checkText(*listed, ink);
         return std::move(problems_);
     }
 
@@ -189,6 +236,51 @@ private:
             report("overlaps " + describe(*other.first), *one.first);
     }
 
+    /// The picture that a text is written on: of those drawn before it that hold the box given to the text, a panel, a
+    /// button's face or a tile, the one in the nearest container that holds both. A band that a text's box reaches
+    /// beyond, as a title's does, is not its panel.
+    const ListedNode* panelOf(const ListedNode& text) const {
+        const ListedNode* panel = nullptr;
+        int nearest = 0;
+        for (const ListedNode& below : tree_) {
+            if (&below == &text)
+                break;
+            if ((below.className != "Image" && below.className != "Quad") || below.alpha < faintest ||
+                related(below.node, text.node) || !contains(below.bounds.inflated(slack, slack), text.bounds))
+                continue;
+            if (const int shared = sharedDepth(below.node, text.node); shared >= nearest) {
+                panel = &below;
+                nearest = shared;
+            }
+        }
+        return panel;
+    }
+
+    /// Its letters lie on the screen and on their panel, and are large enough to read without effort.
+    void checkText(const ListedNode& listed, const Rect& ink) {
+        // The map's names move with it, beyond the edges, and shrink as the player zooms out.
+        if (scrolls(listed.node))
+            return;
+        const Rect screen(0, 0, stage_.stageWidth(), stage_.stageHeight());
+        if (!contains(screen.inflated(slack, slack), ink))
+            report(fmt::format("is written beyond the screen, at {:.0f},{:.0f} {:.0f}x{:.0f}", ink.x, ink.y, ink.width,
+                               ink.height),
+                   listed);
+        else if (const ListedNode* panel = panelOf(listed);
+                 panel && !contains(panel->bounds.inflated(slack, slack), ink))
+            report(fmt::format("is written beyond its panel, at {:.0f},{:.0f} {:.0f}x{:.0f}, on ", ink.x, ink.y,
+                               ink.width, ink.height) +
+                       describe(*panel),
+                   listed);
+
+        if (!touched_)
+            return;
+        const auto& text = dynamic_cast<const runtime::text::TextField&>(*listed.node);
+        const double least = within<game::ui::panel::GuessItem>(&text) ? leastCapitalOnTiles : leastCapital;
+        if (const double capital = smallestCapital(text) / dpi_ * millimetresPerInch; capital < least - 0.005)
+            report(fmt::format("has capitals of only {:.2f} mm", capital), listed);
+    }
+
     void report(const std::string& problem, const ListedNode& listed) {
         problems_.push_back(describe(listed) + " " + problem);
     }
@@ -204,7 +296,8 @@ private:
 class LayoutTest : public testing::TestWithParam<Shape> {};
 
 /// Every screen that the tour reaches, at rest: each button can be touched on 7 mm on its shorter side wherever a
-/// finger presses, lies whole on the screen and is not covered, and no text runs into other text.
+/// finger presses, lies whole on the screen and is not covered; no text runs into other text, beyond the screen or
+/// beyond its panel, and on a phone or tablet each has capitals at least 1.2 mm high, 1.3 mm on the item tiles.
 TEST_P(LayoutTest, everyScreenOfTheTourIsLaidOutForFingers) {
     const Shape& shape = GetParam();
     const runtime::host::Options options = shape.on({});

@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/ui/FlashFX.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/ArrayUtils.hpp"
@@ -122,8 +123,11 @@ void GuessItem::addOutline(Sprite& holder) {
 
 Ref<TextField> GuessItem::createText(int size) const {
     const std::size_t length = decodeUtf8(label_).size();
-    const bool wraps = length > longestSingleLine;
-    TextFormat format = DrawUtils::bodyFormat(std::trunc(fontShareFor(length) * size));
+    const TextFormat designed = DrawUtils::bodyFormat(std::trunc(fontShareFor(length) * size));
+    // Set large enough to read on a small phone, a short name too may need a second line, and a word that cannot be
+    // hyphenated is divided where its line is full.
+    TextFormat format = ScreenFit::legible(designed, ScreenFit::tileCapital);
+    const bool wraps = length > longestSingleLine || format.size > designed.size;
     format.color = colours().ink;
     format.vAlign = VAlign::Centre;
     format.leading = wraps ? -0.4 * format.size : 0;
@@ -131,6 +135,7 @@ Ref<TextField> GuessItem::createText(int size) const {
     auto text = make<TextField>(size, size, label_, format);
     text->setWordWrap(wraps);
     text->setHyphenate(wraps);
+    text->setBreakWords(format.size > designed.size);
     text->setAutoScale(true);
     return text;
 }

@@ -1,3 +1,4 @@
+#include "game/Engine.hpp"
 #include "game/screens/play/Scene.hpp"
 #include "game/ui/ProgressBar.hpp"
 #include "game/utils/LocalStorage.hpp"
@@ -144,6 +145,35 @@ TEST_F(PlayScreen, AHintBringsItsItemIntoViewOnATallScreen) {
         game().wait(4);
     }
     EXPECT_GT(broughtIn, 0) << "no hint was for an item beyond the edge";
+}
+
+/// The points of a find rise above the item, and stay on the screen while they do, also for an item at the top edge of
+/// a tall phone.
+TEST_F(PlayScreen, ThePointsOfAFindNearTheTopStayOnTheScreen) {
+    options.device = {"tall", runtime::host::Device::named("android-phone").system, 1080, 2400, 420};
+    play("easy");
+    const std::vector<std::string> asked = player().asked();
+    const auto top = [this](const std::string& name) {
+        return game().find({.name = name, .within = "Scene"})->bounds.y;
+    };
+    const std::string highest = *std::ranges::min_element(asked, {}, top);
+    player().tapItem(highest);
+    // Within two tiles of the top, where the points rise above the edge unless they are held on it.
+    ASSERT_LT(top(highest), 2 * game::Engine::inst->wid / 9.0) << "no asked item lies near the top";
+    const Rect screen(0, 0, game().width(), game().height());
+    int looks = 0;
+    for (; looks < 30; ++looks) {
+        const auto points = game().find({.className = "PowerUp"});
+        if (!points || points->alpha < 0.1)
+            break;
+        const Rect shown = points->bounds;
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.right() <= screen.right() &&
+                    shown.bottom() <= screen.bottom())
+            << "at " << looks / 10.0 << " s: " << shown.x << "," << shown.y << " " << shown.width << "x"
+            << shown.height;
+        game().wait(0.1);
+    }
+    EXPECT_GT(looks, 5);
 }
 
 TEST_F(PlayScreen, AHintReturnsToTheFitAndTheLastOneLeadsToTheShop) {
