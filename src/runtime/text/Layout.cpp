@@ -72,7 +72,7 @@ std::vector<Line> fittedLines(const StyledText& text, const Box& box) {
 }
 
 std::vector<Line> scaledLines(const StyledText& text, const Box& box) {
-    const LineBreaker breaker(text, box.hyphenate && wraps(box));
+    const LineBreaker breaker(text, box.hyphenate && wraps(box), box.breakWords);
     const auto linesAt = [&](double scale) {
         return breaker.lines(wraps(box) ? box.width - 2 * gutter : unlimited, scale);
     };

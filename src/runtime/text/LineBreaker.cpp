@@ -38,7 +38,8 @@ void append(Line& line, std::u32string_view characters, const TextFormat& format
 
 } // namespace
 
-LineBreaker::LineBreaker(const StyledText& text, bool hyphenate) : text_(text) {
+LineBreaker::LineBreaker(const StyledText& text, bool hyphenate, bool markDivisions)
+    : text_(text), markDivisions_(markDivisions) {
     const std::u32string& characters = text.characters();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const bool afterWord = i > 0 && characters[i - 1] != U' ' && characters[i - 1] != U'\n';
@@ -88,10 +89,16 @@ Line LineBreaker::takeLine(std::size_t& start, double width, double scale) const
 }
 
 Line LineBreaker::takePartOfWord(std::size_t& start, std::size_t end, double width, double scale) const {
+    const auto holds = [&](std::size_t stop) {
+        return shape(start, stop, markDivisions_ && stop < end, scale).width <= width;
+    };
     std::size_t cut = start + 1;
-    while (cut < end && shape(start, cut + 1, false, scale).width <= width)
+    while (cut < end && holds(cut + 1))
         ++cut;
-    Line line = shape(start, cut, false, scale);
+    // A single letter carried over reads as a stray.
+    if (markDivisions_ && end - cut == 1 && cut - start > 2)
+        --cut;
+    Line line = shape(start, cut, markDivisions_ && cut < end, scale);
     line.forcedBreak = true;
     start = cut == end ? std::ranges::lower_bound(breaks_, end, {}, &Break::end)->next : cut;
     return line;

@@ -18,7 +18,8 @@ struct Line {
 /// Fills lines from a text, each with as much as it holds.
 class LineBreaker {
 public:
-    LineBreaker(const StyledText& text, bool hyphenate);
+    /// With `markDivisions` a word divided between two letters, where no hyphenation point fits, shows a hyphen too.
+    LineBreaker(const StyledText& text, bool hyphenate, bool markDivisions = false);
 
     /// The lines, none wider than `width` unless it is a single character, with every size multiplied by `scale`.
     std::vector<Line> lines(double width, double scale) const;
@@ -37,6 +38,7 @@ private:
     Line shape(std::size_t start, std::size_t end, bool hyphen, double scale) const;
 
     const StyledText& text_;
+    bool markDivisions_;
     std::vector<Break> breaks_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace runtime::text {
 namespace {
 
@@ -87,8 +89,14 @@ TEST_F(TextLayout, HyphenatesAtSyllables) {
     divided.breakWords = true;
     const Layout broken = lay("Teapot", divided);
     EXPECT_EQ(broken.lineCount, 2);
-    EXPECT_EQ(broken.glyphs.size(), 6u);
     EXPECT_EQ(broken.glyphs[0].size, 20);
+    // The division shows a hyphen, and leaves no single letter alone on the second line.
+    ASSERT_EQ(broken.glyphs.size(), 7u);
+    const auto secondLine = std::ranges::find_if(
+        broken.glyphs, [&](const PlacedGlyph& glyph) { return glyph.pen.y > broken.glyphs[0].pen.y; });
+    ASSERT_NE(secondLine, broken.glyphs.begin());
+    EXPECT_EQ(std::prev(secondLine)->index, lay("-", {}).glyphs[0].index);
+    EXPECT_GE(broken.glyphs.end() - secondLine, 2);
 }
 
 TEST_F(TextLayout, CanvasDrawsShapesAndOutlinedTextPremultiplied) {
