@@ -147,6 +147,9 @@ void TokensGenericUnlock::onBalanceRaised() {
 void TokensGenericUnlock::fitPanel() {
     const int panelHeight = contentHei + 2 * frameBorderHei + 3 * vMargin;
     panelY = std::clamp(hei - panelHeight, 0, panelY);
+    // Spread out on a tall screen, the panel may grow past the middle from where the layout puts it, and then rises.
+    if (rowSpread_ > 0)
+        panelY = std::min(panelY, (hei - panelHeight) / 2);
     bgLevel->removeChildren(true);
     createBG(true);
     contentLevel->setY(panelY + frameBorderHei);
