@@ -2,6 +2,7 @@
 
 #include "game/Config.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/overlays/CoinRow.hpp"
 #include "game/overlays/DailyReward.hpp"
 #include "game/overlays/LotteryUnavailable.hpp"
@@ -18,12 +19,21 @@ namespace game::overlays {
 
 using utils::DrawUtils;
 
+namespace {
+
+/// Of a tall screen's extra height, what each gap between the offer's rows grows by, so that the panel fills out the
+/// middle of the screen rather than leaving the dimmed page beneath it as a wide empty band.
+constexpr double rowSpreadShare = 0.15;
+
+} // namespace
+
 TokensGenericUnlock::TokensGenericUnlock(std::string unlockType, Purchase purchase, std::string header,
                                          std::string caption, int price, Node* picture, Callback<> onCloseCallback,
                                          const std::string& screenName)
     : Dialog(std::move(onCloseCallback)), unlockType_(std::move(unlockType)), purchase_(std::move(purchase)),
       header_(std::move(header)), caption_(std::move(caption)), price_(std::max(price, 0)), picture_(picture) {
     log("TokensGenericUnlock | opened by " + screenName);
+    rowSpread_ = static_cast<int>(ScreenFit::extraHeight() * rowSpreadShare);
     setup(static_cast<int>(hei * (picture ? 0.1 : 0.3)), true);
     fitPanel();
     closeButton_ = addCloseButton({this, &TokensGenericUnlock::playTransitionOut});
@@ -37,18 +47,22 @@ TokensGenericUnlock::TokensGenericUnlock(std::string unlockType, Purchase purcha
 }
 
 void TokensGenericUnlock::createContent() {
-    if (!header_.empty())
+    if (!header_.empty()) {
         addTitle(header_, scaled(32));
+        nextY += rowSpread_;
+    }
     nextY += vMargin;
-    if (caption_.empty())
+    if (caption_.empty()) {
         nextY += vMargin;
-    else
+    } else {
         addTitle(caption_, scaled(30));
+        nextY += rowSpread_;
+    }
 
     const auto priceRow = createCoinStatus("Price:", price_);
     coinCounter = placeCoinRow(contentLevel, priceRow, Point(halfWid, nextY));
     enter(priceRow);
-    moveBelow(priceRow, vMargin);
+    moveBelow(priceRow, vMargin + rowSpread_);
 
     viewLevel = contentLevel->add<Sprite>();
     viewLevel->setName("viewLevel");
@@ -79,7 +93,7 @@ void TokensGenericUnlock::showBuyView() {
         picture_->scaleToHeight(hei * 0.18);
         const Rect bounds = picture_->bounds();
         picture_->moveBy(halfWid - bounds.centre().x, -bounds.y);
-        nextY = static_cast<int>(bounds.height) + 2 * vMargin;
+        nextY = static_cast<int>(bounds.height) + 2 * vMargin + rowSpread_;
     }
     const int width = contentWid - 2 * static_cast<int>(contentWid * 0.06);
     addButton("Buy", width, &TokensGenericUnlock::buy);
@@ -90,7 +104,7 @@ void TokensGenericUnlock::showShortOfCoinsView() {
     nextY = 0;
     moveBelow(DrawUtils::createTitleLabel(viewLevel, btnXpos, 0, btnWidth, "You don't have enough coins!",
                                           paragraphTextSmallSize),
-              vMargin);
+              vMargin + rowSpread_);
     if (config->ad_useAdVideoButtons && platform->helperAdReady()) {
         const auto label = fmt::format("Watch an ad for <font color=\"#{:06x}\">{}</font>",
                                        ui::CoinLook::of(useSilver).color, config->videoAwardCost);
@@ -109,7 +123,7 @@ void TokensGenericUnlock::addButton(const std::string& label, int width, void (T
     const auto button = viewLevel->add<ui::MenuButton>(width, scaled(60), label, buttonLabelSize,
                                                        Callback<const std::string&>{this, onSelected}, withCoin);
     button->setPosition((wid - width) / 2, nextY);
-    nextY += scaled(60) + vMargin;
+    nextY += scaled(60) + vMargin + rowSpread_ / 2;
     buttons_.push_back(button);
 }
 
@@ -133,6 +147,9 @@ void TokensGenericUnlock::onBalanceRaised() {
 void TokensGenericUnlock::fitPanel() {
     const int panelHeight = contentHei + 2 * frameBorderHei + 3 * vMargin;
     panelY = std::clamp(hei - panelHeight, 0, panelY);
+    // Spread out on a tall screen, the panel may grow past the middle from where the layout puts it, and then rises.
+    if (rowSpread_ > 0)
+        panelY = std::min(panelY, (hei - panelHeight) / 2);
     bgLevel->removeChildren(true);
     createBG(true);
     contentLevel->setY(panelY + frameBorderHei);

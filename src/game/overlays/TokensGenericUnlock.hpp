@@ -84,6 +84,8 @@ private:
     Ref<Sprite> viewLevel;
     std::vector<Ref<ui::MenuButton>> buttons_;
     Ref<ui::IconButton> closeButton_;
+    /// What a tall screen adds to the gap between two rows of the offer, and half of it between two buttons.
+    int rowSpread_ = 0;
     /// The first from when the entrance turns back, the second from when the fade begins.
     bool leaving_ = false;
     bool closing_ = false;

@@ -13,6 +13,7 @@ public:
     CrossPromotionSplash(int width, int height, Callback<> onFinished);
 
 private:
+    void drawOutMargins(const Texture& texture, const Rect& picture, double reach);
     void fadeOut();
     void finish();
 

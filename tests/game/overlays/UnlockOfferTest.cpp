@@ -8,6 +8,10 @@
 #include "runtime/motion/FrameScheduler.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <fmt/format.h>
+
+#include <map>
+
 namespace game::overlays {
 namespace {
 
@@ -117,6 +121,49 @@ TEST_F(UnlockOffer, ALongOfferStaysOnAWideScreen) {
     ASSERT_TRUE(game().waitFor(anOffer));
     game().wait(2);
     EXPECT_LT(game().find({.className = "MenuButton"}).value().bounds.bottom(), game().height());
+}
+
+TEST_F(UnlockOffer, OnATallScreenItsRowsSpreadOverTheMiddleAndStayInItsPanel) {
+    // One width, so that every row has the same size on both shapes.
+    const int width = 1080;
+    const int extraHeight = 2400 - 1944;
+    for (const int coins : {50, 0}) {
+        std::map<int, double> panelHeights;
+        for (const int height : {1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{} coins, {}x{}", coins, width, height));
+            useDevice("android-phone");
+            options.device.height = height;
+            startWith(coins);
+            offer();
+            Rect panel;
+            for (const auto& node : game().findAll({.className = "Image", .within = "TokensGenericUnlock"}))
+                if (node.texture == "panel-border")
+                    panel = panel.empty() ? node.bounds : panel.united(node.bounds);
+            panelHeights[height] = panel.height;
+            if (height > 1920) {
+                EXPECT_NEAR(panel.y, height - panel.bottom(), 2);
+            }
+
+            // Top to bottom, each row below the one before it, and all of them within the panel's borders.
+            std::vector<Rect> rows;
+            for (const char* text : {"Header", "Caption", "Price:", coins > 0 ? "Buy" : "enough coins"})
+                rows.push_back(game().find({.text = text, .within = "TokensGenericUnlock"}).value().bounds);
+            for (const auto& button : game().findAll({.className = "MenuButton", .within = "TokensGenericUnlock"}))
+                if (button.bounds.y > rows.back().bottom())
+                    rows.push_back(button.bounds);
+            EXPECT_GE(rows.size(), 5u);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                EXPECT_GT(rows[row].y, panel.y) << row;
+                EXPECT_LT(rows[row].bottom(), panel.bottom()) << row;
+                if (row > 0) {
+                    EXPECT_GE(rows[row].y, rows[row - 1].bottom()) << row;
+                }
+            }
+        }
+        // The panel takes up a good part of the extra height, and leaves the rest around it.
+        EXPECT_GT(panelHeights[2400] - panelHeights[1920], 0.3 * extraHeight) << coins << " coins";
+        EXPECT_LT(panelHeights[2400] - panelHeights[1920], 0.8 * extraHeight) << coins << " coins";
+    }
 }
 
 TEST_F(UnlockOffer, AWatchedVideoMakesUpWhatIsShort) {

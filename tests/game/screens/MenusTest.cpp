@@ -124,6 +124,52 @@ TEST_F(Menus, TheSplashHoldsTheMenuBackOnceARunAndIsSkippedWithoutItsPicture) {
     choose("minigames", "MiniGames");
 }
 
+TEST_F(Menus, OnATallScreenTheSplashDrawsItsPictureOutToMeetTheExtraHeight) {
+    const struct {
+        const char* device;
+        int width;
+        int height;
+        /// How far the picture's light reaches beyond it, above and below.
+        double reach;
+    } shapes[] = {{"desktop", 480, 800, 0},
+                  {"android-phone", 1080, 1920, 0},
+                  {"android-phone", 1080, 2400, (2400 - 1.8 * 1080) / 2},
+                  {"iphone", 1170, 2532, (2532 - 1.8 * 1170) / 2}};
+    addCrossPromotion();
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+        useDevice(shape.device);
+        options.device.width = shape.width;
+        options.device.height = shape.height;
+        start(); // which leaves the splash in full view
+        const auto picture = game().find({.texture = "cxp_splash", .within = "CrossPromotionSplash"});
+        ASSERT_TRUE(picture.has_value());
+        // The whole picture is shown across the width, in the middle, as on every shape.
+        EXPECT_DOUBLE_EQ(picture->bounds.width, shape.width);
+        EXPECT_NEAR(picture->bounds.y, shape.height - picture->bounds.bottom(), 1);
+
+        Rect drawn;
+        for (const auto& image : game().findAll({.className = "Image", .within = "CrossPromotionSplash"}))
+            drawn = drawn.empty() ? image.bounds : drawn.united(image.bounds);
+        EXPECT_NEAR(drawn.y, picture->bounds.y - shape.reach, 1);
+        EXPECT_NEAR(drawn.bottom(), picture->bounds.bottom() + shape.reach, 1);
+        EXPECT_DOUBLE_EQ(drawn.width, shape.width);
+        if (shape.reach == 0)
+            continue;
+        // Halfway out, the row still shows the picture's light rather than only its ground.
+        const Bitmap shot = game().capture();
+        for (const double y : {picture->bounds.y - shape.reach / 2, picture->bounds.bottom() + shape.reach / 2}) {
+            int least = 255;
+            int most = 0;
+            for (int x = 0; x < shot.width; ++x) {
+                least = std::min<int>(least, shot.at(x, static_cast<int>(y))[1]);
+                most = std::max<int>(most, shot.at(x, static_cast<int>(y))[1]);
+            }
+            EXPECT_GT(most - least, 6) << "row " << y;
+        }
+    }
+}
+
 TEST_F(Menus, OnlyTheFirstOfTwoQuickChoicesCounts) {
     start();
     game().tapOn({.name = "play_free"});
