@@ -101,6 +101,9 @@ protected:
     /// The partner's panel and the partner's header; set them before `setup`.
     bool torvOverlay = false;
     bool addTorvale2BG = false;
+    /// The partner's picture behind the panel ends with the panel, where it would reach below it; set it before
+    /// `setup`.
+    bool partnerPictureInPanel = false;
     /// The panel's colour where the theme's would not suit, as over the partner's screens; set it before `setup`.
     std::optional<Color> panelTone;
 

@@ -105,7 +105,12 @@ void Overlay::createBG(bool transparent) {
 
     if (torvOverlay) {
         const auto picture = fullWidthPicture("torv_bg", panelY + gap + 24 * scaleFactor);
-        const Rect backing = panel.united(picture->bounds()).intersection(Rect(0, 0, wid, hei));
+        Rect backing = panel.united(picture->bounds()).intersection(Rect(0, 0, wid, hei));
+        if (partnerPictureInPanel && picture->bounds().bottom() > panel.bottom()) {
+            picture->setClipRect(
+                Rect(0, 0, picture->width() / picture->scaleX(), (panel.bottom() - picture->y()) / picture->scaleY()));
+            backing = panel;
+        }
         bgLevel->addChild(DrawUtils::createQuadFromRect(backing, partnerGround, 1));
         bgLevel->addChild(picture);
     } else {

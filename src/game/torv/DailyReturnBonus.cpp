@@ -1,5 +1,6 @@
 #include "game/torv/DailyReturnBonus.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvStartupFirst.hpp"
 #include "game/torv/TorvWrapper.hpp"
@@ -15,14 +16,28 @@ namespace {
 constexpr int counterSpeed = 50;
 constexpr Rect firstDay{247, 508, 36, 32};
 constexpr double dayPitch = 41;
+/// On a tall phone, shares of the height that it has beyond the drawn shapes: the rays reach that much further down,
+/// the bonus grows wider by a share and comes down by another, and the button rises by a third.
+constexpr double raysGrowth = 1;
+constexpr double bonusGrowth = 0.3;
+constexpr double bonusDrop = 0.25;
+constexpr double buttonRise = 0.15;
+
+double tallShare(double share) {
+    return share * ScreenFit::extraHeight();
+}
 
 } // namespace
 
 void DailyReturnBonus::onAddedToStage() {
     look::addNight(this);
-    look::addCentredPicture(this, "torv_bg", wid);
-    picture_ = look::addCentredPicture(this, "torv_dailyReturnBonus", wid);
-    picture_->setY((hei - picture_->height()) / 2);
+    const auto rays = look::addCentredPicture(this, "torv_bg", wid);
+    if (const double growth = tallShare(raysGrowth); growth > 0) {
+        rays->scaleToHeight(rays->height() + growth);
+        rays->setX((wid - rays->width()) / 2);
+    }
+    picture_ = look::addCentredPicture(this, "torv_dailyReturnBonus", wid + tallShare(bonusGrowth));
+    picture_->setY((hei - picture_->height()) / 2 + tallShare(bonusDrop));
     listenForTouches(picture_, TouchPhase::Ended, {this, &DailyReturnBonus::onPictureTapped});
     addFigures();
 
@@ -31,8 +46,8 @@ void DailyReturnBonus::onAddedToStage() {
     make<ui::TorvParticleAnim>(this, ui::TorvParticleAnim::DAILY_RETURN_BONUS)->renderDayDigit(onScreen(today));
 
     const double buttonHeight = 1.8 * buttonLabelSize;
-    look::addButton(this, Rect(margin, hei - margin - buttonHeight, contentWid, buttonHeight), "Continue",
-                    {this, &TorvStartupFirst::loadSuccesScreen});
+    look::addButton(this, Rect(margin, hei - margin - buttonHeight - tallShare(buttonRise), contentWid, buttonHeight),
+                    "Continue", {this, &TorvStartupFirst::loadSuccesScreen});
 
     log("TORVALE_DailyReturnBonus_Day_" + std::to_string(torv->day));
     trackScreenView("torvale_dailyReturnBonus");

@@ -1,5 +1,6 @@
 #include "game/torv/LevelUpOverlay.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "runtime/motion/Timers.hpp"
@@ -9,6 +10,8 @@ namespace {
 
 /// The room inside the laurels, in the units of their picture.
 constexpr Rect numberBox{70, 60, 151, 130};
+/// On a tall phone the laurels grow wider by this share of the height that it has beyond the drawn shapes.
+constexpr double tallLaurelsGrowth = 0.4;
 
 } // namespace
 
@@ -35,12 +38,14 @@ void LevelUpOverlay::createContent() {
 }
 
 void LevelUpOverlay::addLaurels(const std::string& level) {
-    const auto laurels = look::addCentredPicture(contentLevel, "levelUp", contentWid / 2, nextY);
+    const double width = contentWid / 2;
+    const double growth = tallLaurelsGrowth * ScreenFit::extraHeight();
+    const auto laurels = look::addCentredPicture(contentLevel, "levelUp", width + growth, nextY);
     const double scale = laurels->scale();
     const Rect box{std::trunc(laurels->x()) + numberBox.x * scale, nextY + numberBox.y * scale, numberBox.width * scale,
                    numberBox.height * scale};
     look::addSparkles(laurels);
-    const auto number = look::addText(contentLevel, box, level, look::goldenTitle(70));
+    const auto number = look::addText(contentLevel, box, level, look::goldenTitle(70 * (width + growth) / width));
     number->setAlign(HAlign::Centre, VAlign::Centre);
     number->setWordWrap(false);
     moveBelow(laurels, vMargin);

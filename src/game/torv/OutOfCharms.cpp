@@ -1,9 +1,16 @@
 #include "game/torv/OutOfCharms.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvWrapper.hpp"
 
 namespace game::torv {
+namespace {
+
+/// On a tall phone the rows stand further apart, each by this share of the height that it has beyond the drawn shapes.
+constexpr double tallRowSpread = 0.1;
+
+} // namespace
 
 OutOfCharms::OutOfCharms() {
     panelTone = look::night;
@@ -16,10 +23,11 @@ OutOfCharms::OutOfCharms() {
 void OutOfCharms::createContent() {
     const char* advice =
         "Charms greatly increase your chances of winning. Add and manage your charms in the Glimmora app";
+    const double spread = tallRowSpread * ScreenFit::extraHeight();
     moveBelow(
         look::addParagraph(contentLevel, margin, nextY, "You are out of your (lucky) charms!", look::goldenTitle(48)),
-        0.5 * margin);
-    moveBelow(look::addParagraph(contentLevel, margin, nextY, advice, look::lightBody(20)), 0.4 * margin);
+        0.5 * margin + spread);
+    moveBelow(look::addParagraph(contentLevel, margin, nextY, advice, look::lightBody(20)), 0.4 * margin + spread);
     look::addProductButton(contentLevel, margin, nextY, {torv, &TorvWrapper::downloadApp});
 }
 

@@ -1,6 +1,7 @@
 #include "game/torv/Register.hpp"
 
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/native/AndroidTools.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "game/ui/form/FormValidator.hpp"
@@ -13,6 +14,9 @@ using ui::form::FormValidator;
 
 /// Moving the screen may cost a field its focus, which it gets back after this long.
 constexpr double refocusSeconds = 0.15;
+/// On a tall phone the rows of the form stand further apart, each by this share of the height that the phone has
+/// beyond the drawn shapes, so that the form reaches further towards both ends of the screen.
+constexpr double tallRowSpread = 0.1;
 
 } // namespace
 
@@ -23,15 +27,17 @@ Register::Register() {
 }
 
 void Register::createContent() {
+    const double spread = tallRowSpread * ScreenFit::extraHeight();
     const int gap = scaled(12);
     addTitle("Register");
     addIntroduction("Register Glimmora account to collect Gold Coins while playing our Hidden Object game!");
-    name_ = addField("Character name", "name", gap);
-    email_ = addField("Email", "email", gap);
-    password_ = addField("Password", "password", gap, true);
-    confirmation_ = addField("Confirm Password", "password2", gap, true);
-    year_ = addField("Year of Birth (YYYY)", "dob_yyyyy", gap / 2, false, 2 * ((contentWid - margin) / 4));
-    addErrorText(gap);
+    nextY += static_cast<int>(spread);
+    name_ = addField("Character name", "name", gap + spread);
+    email_ = addField("Email", "email", gap + spread);
+    password_ = addField("Password", "password", gap + spread, true);
+    confirmation_ = addField("Confirm Password", "password2", gap + spread, true);
+    year_ = addField("Year of Birth (YYYY)", "dob_yyyyy", gap / 2 + spread, false, 2 * ((contentWid - margin) / 4));
+    addErrorText(gap + spread);
     addButton("Register", true, {this, &Register::submit});
 
     if (rootInst->androidTools)

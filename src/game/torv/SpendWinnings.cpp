@@ -1,5 +1,6 @@
 #include "game/torv/SpendWinnings.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "game/utils/LocalStorage.hpp"
@@ -25,6 +26,8 @@ std::string userMessage() {
 
 SpendWinnings::SpendWinnings() {
     torvOverlay = true;
+    // Where the screen is taller than the design's, the picture would leave a plain band below the panel.
+    partnerPictureInPanel = ScreenFit::designedHeight() < hei;
     setup(static_cast<int>(0.13 * hei), true);
     enterGameScreen("SpendWinnings");
     addCloseButton({this, &SpendWinnings::close});

@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/torv/Login.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvWrapper.hpp"
@@ -18,6 +19,10 @@ constexpr const char* userLead = "Download the Glimmora Free Slots app";
 constexpr const char* promise =
     " and you can play all sorts of games in Glimmora like Slots, Bingo, Blackjack and much "
     "more. Customize your avatar, manage your charms and gems, and chat to your friends...";
+/// On a tall phone the text buttons stand further apart by this share of the height that it has beyond the drawn
+/// shapes.
+constexpr double tallButtonSpread = 0.1;
+constexpr int textButtonRows = 3;
 
 } // namespace
 
@@ -27,23 +32,33 @@ void TorvHome::onAddedToStage() {
     const auto download =
         look::addProductButton(this, margin, top, {this, &TorvHome::downloadApp},
                                "<h3>Download App</h3><p>Glimmora Free Slots</p>", Config::BTN_TYPE_TORV_DOWNLOAD);
-    addTextButtons(download->bounds().bottom() + margin / 2);
+    const double below = download->bounds().bottom() + margin / 2;
+    const double buttonsTop = addTextButtons(below);
+    // The download button comes down to the middle of the room that the text buttons leave above them.
+    download->setY(download->y() + (buttonsTop - below) / 2);
     trackScreenView(eventName);
 }
 
-void TorvHome::addTextButtons(double top) {
-    Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / 3);
+double TorvHome::addTextButtons(double top) {
+    Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / textButtonRows);
     box.height = std::min(box.height, look::tallestButton * scaleFactor);
+    const double gap = margin / 2 + tallButtonSpread * ScreenFit::extraHeight();
+    // As the buttons take the room that the drawn shapes leave, on a tall phone they keep to the foot of the page,
+    // where all of them would reach as far as they do there.
+    if (ScreenFit::extraHeight() > 0)
+        box.y = std::max(top, hei - margin / 2 - textButtonRows * box.height - (textButtonRows - 1) * gap);
+    const double firstTop = box.y;
     const auto addRow = [&](const char* label, void (TorvHome::*action)(), double alpha) {
         const double labelSize = std::min(0.7 * box.height, 32 * scaleFactor);
         look::addButton(this, box, label, {this, action}, look::Presses::Many, labelSize)->setAlpha(alpha);
-        box.y = box.bottom() + margin / 2;
+        box.y = box.bottom() + gap;
     };
     if (storage->loggedInAsGuest())
         addRow("Register Account...", &TorvHome::openRegistration, 1);
     if (torv->canLogIn())
         addRow("Login", &TorvHome::openLogin, 0.85);
     addRow("Back to menu", &TorvHome::loadMainMenu, 0.85);
+    return firstTop;
 }
 
 void TorvHome::downloadApp() {

@@ -9,7 +9,8 @@ class TorvHome : public screens::MenuScreen {
 private:
     void onAddedToStage() override;
 
-    void addTextButtons(double top);
+    /// From `top` down, or lower on a tall phone. Gives the top of the first.
+    double addTextButtons(double top);
 
     void downloadApp();
     void openRegistration();
