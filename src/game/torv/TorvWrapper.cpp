@@ -209,7 +209,10 @@ void TorvWrapper::onNoDailyReward() {
 
 void TorvWrapper::registerUser(const std::string& characterName, const std::string& email, const std::string& password,
                                unsigned yearOfBirth, Callback<> onSuccess) {
-    const auto onAnswer = [this, email, password, onSuccess](const std::string& /*reply*/) {
+    const auto onAnswer = [this, email, password, onSuccess](const std::string& reply) {
+        // The service confirms with an empty text, or with JSON; what cannot be read confirms nothing.
+        if (!reply.empty() && !replies::isJson(reply))
+            return onRegisterError(reply);
         onRegistered(email, password, onSuccess);
     };
     torvale.registerUser(characterName, email, password, 1, 1, static_cast<int>(yearOfBirth), ENV, {this, onAnswer},

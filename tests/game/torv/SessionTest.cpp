@@ -338,6 +338,28 @@ TEST_F(PartnerSession, RegistrationsWithoutAnAnswerEndInAnAlertAndMayBeMadeAgain
     EXPECT_EQ(game().store()["loggedInAsGuest"], false);
 }
 
+TEST_F(PartnerSession, ARegistrationAnsweredWithWhatCannotBeReadIsNotTakenForDone) {
+    optIn();
+    options.settings["userEmail"] = email;
+    start();
+    press("(Male)");
+    ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+
+    runtime::core::Settings::current().set("partner.registerUser", "garbled");
+    session().loadRegister();
+    for (const auto& [field, text] :
+         {std::pair{"name", "Fern"}, {"password", password}, {"password2", password}, {"dob_yyyyy", "1990"}})
+        typeInto(field, text);
+    press("Register");
+    game().wait(1);
+    EXPECT_FALSE(shows("LoadingSpinner"));
+    dismissAlert("registration error:\nzz{");
+    EXPECT_TRUE(shows("Register"));
+    EXPECT_EQ(game().store()["loggedInAsGuest"], true);
+    EXPECT_NE(session().loggedInUser, email);
+    EXPECT_EQ(game().stats().uncaughtErrors, 0);
+}
+
 TEST_F(PartnerSession, CannedRepliesComeLaterAndInOrder) {
     start();
     Torvale client;
