@@ -18,6 +18,14 @@ protected:
     }
 
     runtime::core::Point avatar() { return game().find({.className = "Player"}).value().node->position(); }
+
+    /// Plays `level` up to its ninth find, counting the writes from its start.
+    void findTheNineOf(int level, WriteCounter& counter) {
+        enterCampaign(level);
+        player().begin();
+        countWrites(counter);
+        player().find();
+    }
 };
 
 constexpr int easyLevel = 0;
@@ -135,11 +143,8 @@ TEST_F(CampaignLevel, AWinIsKeptHoweverItsBonusRoundIsLeft) {
         store("infoPopUpSeen", true, "bundles");
         start();
         const int balance = Root::numTokens();
-        enterCampaign(timedLevel);
-        player().begin();
         WriteCounter counter;
-        countWrites(counter);
-        player().find();
+        findTheNineOf(timedLevel, counter);
         EXPECT_EQ(counter.writes, 1);
         ASSERT_TRUE(game().waitFor({.className = "BonusModeOverlay"}));
         if (inRound) {
@@ -204,11 +209,8 @@ TEST_F(CampaignLevel, TheEndOfTheBonusRoundAddsOnlyWhatTheRoundEarns) {
     for (const auto& [finds, misses, score, coins, stored, scoreLine] : attempts) {
         SCOPED_TRACE(scoreLine);
         const int balance = Root::numTokens();
-        enterCampaign(timedLevel);
-        player().begin();
         WriteCounter counter;
-        countWrites(counter);
-        player().find();
+        findTheNineOf(timedLevel, counter);
         ASSERT_TRUE(game().waitFor({.className = "BonusModeOverlay"}));
         EXPECT_EQ(counter.writes, 1);
         EXPECT_EQ(Root::numTokens(), balance + 9);
