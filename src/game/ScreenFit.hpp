@@ -33,6 +33,8 @@ public:
     static bool isWide();
     /// The height that the screen has beyond the tallest drawn shape at its width: 0 on all but the tall phones.
     static double extraHeight();
+    /// That share of the extra height: the room by which a layout opens its gaps or grows on a tall phone.
+    static double extraHeight(double share) { return share * extraHeight(); }
     /// Where a panel `height` high goes that its layout puts `y` down the screen: there, except on a tall screen,
     /// where it moves down towards the middle by as much as the extra height.
     static double panelTop(double y, double height);

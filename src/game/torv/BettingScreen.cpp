@@ -26,17 +26,14 @@ BettingScreen::BettingScreen() {
         border->setColor(Config::theme_color_torv_light);
     frameBorderHei = static_cast<int>(top->height());
 
-    const auto product = look::addCentredPicture(this, "qz_slots", productWidth * wid + tallShare(productGrowth));
-    product->setY(top->y() + 0.35 * product->height() + tallShare(productDrop));
+    const auto product =
+        look::addCentredPicture(this, "qz_slots", productWidth * wid + ScreenFit::extraHeight(productGrowth));
+    product->setY(top->y() + 0.35 * product->height() + ScreenFit::extraHeight(productDrop));
     moveBelow(product);
 }
 
 void BettingScreen::addHeader() {
     header_ = add<Header>(wid, scaled(headerHeight));
-}
-
-double BettingScreen::tallShare(double share) {
-    return share * ScreenFit::extraHeight();
 }
 
 void BettingScreen::leaveWithAds() {

@@ -14,10 +14,6 @@ protected:
     /// Goes above everything else.
     void addHeader();
 
-    /// That share of the height that a tall phone has beyond the shapes that the layout was drawn for: the room that
-    /// opens the gaps of the layout and grows what it shows. 0 on every other screen.
-    static double tallShare(double share);
-
     /// Uncovers the level's result, which only now shows its advertising.
     void leaveWithAds();
     void onDisconnected() override { removeFromParent(true); }

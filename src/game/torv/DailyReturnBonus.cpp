@@ -23,21 +23,17 @@ constexpr double bonusGrowth = 0.3;
 constexpr double bonusDrop = 0.25;
 constexpr double buttonRise = 0.15;
 
-double tallShare(double share) {
-    return share * ScreenFit::extraHeight();
-}
-
 } // namespace
 
 void DailyReturnBonus::onAddedToStage() {
     look::addNight(this);
     const auto rays = look::addCentredPicture(this, "torv_bg", wid);
-    if (const double growth = tallShare(raysGrowth); growth > 0) {
+    if (const double growth = ScreenFit::extraHeight(raysGrowth); growth > 0) {
         rays->scaleToHeight(rays->height() + growth);
         rays->setX((wid - rays->width()) / 2);
     }
-    picture_ = look::addCentredPicture(this, "torv_dailyReturnBonus", wid + tallShare(bonusGrowth));
-    picture_->setY((hei - picture_->height()) / 2 + tallShare(bonusDrop));
+    picture_ = look::addCentredPicture(this, "torv_dailyReturnBonus", wid + ScreenFit::extraHeight(bonusGrowth));
+    picture_->setY((hei - picture_->height()) / 2 + ScreenFit::extraHeight(bonusDrop));
     listenForTouches(picture_, TouchPhase::Ended, {this, &DailyReturnBonus::onPictureTapped});
     addFigures();
 
@@ -46,8 +42,9 @@ void DailyReturnBonus::onAddedToStage() {
     make<ui::TorvParticleAnim>(this, ui::TorvParticleAnim::DAILY_RETURN_BONUS)->renderDayDigit(onScreen(today));
 
     const double buttonHeight = 1.8 * buttonLabelSize;
-    look::addButton(this, Rect(margin, hei - margin - buttonHeight - tallShare(buttonRise), contentWid, buttonHeight),
-                    "Continue", {this, &TorvStartupFirst::loadSuccesScreen});
+    look::addButton(
+        this, Rect(margin, hei - margin - buttonHeight - ScreenFit::extraHeight(buttonRise), contentWid, buttonHeight),
+        "Continue", {this, &TorvStartupFirst::loadSuccesScreen});
 
     log("TORVALE_DailyReturnBonus_Day_" + std::to_string(torv->day));
     trackScreenView("torvale_dailyReturnBonus");

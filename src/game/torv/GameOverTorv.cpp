@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/torv/GameOverWonTorv.hpp"
 #include "game/torv/Look.hpp"
 #include "game/torv/TorvHeaderTextField.hpp"
@@ -53,8 +54,8 @@ GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::minBet * TorvWrapper::bet
 }
 
 void GameOverTorv::addRows() {
-    const double top = nextY + 0.5 * margin + tallShare(rowsDrop);
-    const double row = scaled(rowHeight) + tallShare(rowsSpread);
+    const double top = nextY + 0.5 * margin + ScreenFit::extraHeight(rowsDrop);
+    const double row = scaled(rowHeight) + ScreenFit::extraHeight(rowsSpread);
     TextField* tickets = addRow(top, "Bets available: ", std::to_string(TorvWrapper::betsAvailable), 42);
     TextField* bank = addRow(top + row, "Available bank: ", look::amount(torv->player().coins), 38);
     betValue_ = addRow(top + 2 * row + 0.4 * margin, "Bet amount: ", std::to_string(coinsToBet), 42);
@@ -82,7 +83,7 @@ TextField* GameOverTorv::addRow(double y, const std::string& label, const std::s
 void GameOverTorv::addSlotLayer(double top) {
     const auto layer = add<Sprite>();
     layer->setPosition(margin, top);
-    const double growth = std::min(tallShare(machineGrowth), static_cast<double>(margin));
+    const double growth = std::min(ScreenFit::extraHeight(machineGrowth), static_cast<double>(margin));
     slotRect_ = Rect(-growth / 2, 0, contentWid + growth, hei - top - frameBorderHei);
     machine_ = layer->add<SlotMachine>(slotRect_, Callback<>{this, &GameOverTorv::onReelsStopped});
     machine_->setAlpha(0);
@@ -94,7 +95,7 @@ void GameOverTorv::addSlotLayer(double top) {
 
 void GameOverTorv::addSliderLayer(double top) {
     sliderLayer_ = add<Sprite>();
-    sliderLayer_->setPosition(margin, top + tallShare(sliderDrop));
+    sliderLayer_->setPosition(margin, top + ScreenFit::extraHeight(sliderDrop));
     slider_ =
         sliderLayer_->add<ui::slider::Slider>(contentWid, scaled(rowHeight), TorvWrapper::minBet, TorvWrapper::maxBet,
                                               Callback<double>{this, &GameOverTorv::onSlider});

@@ -1,5 +1,6 @@
 #include "game/torv/GameOverWonTorv.hpp"
 
+#include "game/ScreenFit.hpp"
 #include "game/torv/GameOverTorv.hpp"
 #include "game/torv/LevelUpOverlay.hpp"
 #include "game/torv/Look.hpp"
@@ -41,7 +42,7 @@ void GameOverWonTorv::addTexts() {
 
 TextField* GameOverWonTorv::addLine(const std::string& text, const TextFormat& format, double spacing) {
     const auto line = look::addLine(this, margin, nextY, text, format, spacing);
-    moveBelow(line, tallShare(lineSpread));
+    moveBelow(line, ScreenFit::extraHeight(lineSpread));
     return line;
 }
 

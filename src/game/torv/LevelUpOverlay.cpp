@@ -39,7 +39,7 @@ void LevelUpOverlay::createContent() {
 
 void LevelUpOverlay::addLaurels(const std::string& level) {
     const double width = contentWid / 2;
-    const double growth = tallLaurelsGrowth * ScreenFit::extraHeight();
+    const double growth = ScreenFit::extraHeight(tallLaurelsGrowth);
     const auto laurels = look::addCentredPicture(contentLevel, "levelUp", width + growth, nextY);
     const double scale = laurels->scale();
     const Rect box{std::trunc(laurels->x()) + numberBox.x * scale, nextY + numberBox.y * scale, numberBox.width * scale,

@@ -23,7 +23,7 @@ OutOfCharms::OutOfCharms() {
 void OutOfCharms::createContent() {
     const char* advice =
         "Charms greatly increase your chances of winning. Add and manage your charms in the Glimmora app";
-    const double spread = tallRowSpread * ScreenFit::extraHeight();
+    const double spread = ScreenFit::extraHeight(tallRowSpread);
     moveBelow(
         look::addParagraph(contentLevel, margin, nextY, "You are out of your (lucky) charms!", look::goldenTitle(48)),
         0.5 * margin + spread);

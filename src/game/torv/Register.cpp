@@ -27,7 +27,7 @@ Register::Register() {
 }
 
 void Register::createContent() {
-    const double spread = tallRowSpread * ScreenFit::extraHeight();
+    const double spread = ScreenFit::extraHeight(tallRowSpread);
     const int gap = scaled(12);
     addTitle("Register");
     addIntroduction("Register Glimmora account to collect Gold Coins while playing our Hidden Object game!");

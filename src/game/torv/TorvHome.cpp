@@ -42,7 +42,7 @@ void TorvHome::onAddedToStage() {
 double TorvHome::addTextButtons(double top) {
     Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / textButtonRows);
     box.height = std::min(box.height, look::tallestButton * scaleFactor);
-    const double gap = margin / 2 + tallButtonSpread * ScreenFit::extraHeight();
+    const double gap = margin / 2 + ScreenFit::extraHeight(tallButtonSpread);
     // As the buttons take the room that the drawn shapes leave, on a tall phone they keep to the foot of the page,
     // where all of them would reach as far as they do there.
     if (ScreenFit::extraHeight() > 0)
