@@ -140,7 +140,11 @@ void BundleThumb::showApplyingProgress(double ratio) {
 }
 
 void BundleThumb::showInfo(std::string text) {
-    status_->setFormat(whiteBodyFormat(infoSize, VAlign::Centre));
+    const TextFormat designed = whiteBodyFormat(infoSize, VAlign::Centre);
+    const TextFormat format = ScreenFit::legible(designed);
+    // Set large enough to read on a phone, a step's long name rather divides than shrinks.
+    status_->setHyphenate(format.size > designed.size);
+    status_->setFormat(format);
     status_->setText(std::move(text));
     status_->setAlpha(infoAlpha);
     status_->setGlow(Glow{.blur = infoGlow * Engine::SCALE, .strength = 4}); // readable on a bright icon
