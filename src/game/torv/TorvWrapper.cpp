@@ -23,8 +23,6 @@ constexpr int gameIDAfterSilentLogin = 457;
 constexpr double silentRetrySeconds = 5;
 /// How long after an automatic login a daily reward is still waited for.
 constexpr double dailyRewardSeconds = 1.5;
-/// A login without an answer by then has failed. The service's own time-out, `requestTimeout`, comes first.
-constexpr double loginAnswerSeconds = 25;
 /// What the service answers when a request has timed out.
 constexpr const char* timedOutReply = R"({"error":"timeout"})";
 constexpr const char* waitText = "Contacting the server\nplease wait";
@@ -113,23 +111,11 @@ void TorvWrapper::loginUser(const std::string& user, const std::string& password
     loggedInUser = user;
     loggedInPassword = password;
     onLoggedIn_ = std::move(onSuccess);
-    awaitingLogin_ = true;
+    // This login takes the answers of a silent one that is still under way.
+    silentWatch_.cancel();
     sendLogin({this, &TorvWrapper::onLoginSuccess}, {this, &TorvWrapper::onLoginError});
-    watchLogin({this, [this] { onLoginError(timedOutReply); }});
+    login_.start({this, [this] { onLoginError(timedOutReply); }});
     root_.showSpinner(waitText);
-}
-
-void TorvWrapper::watchLogin(Callback<> onNoAnswer) {
-    loginWatch_.cancel();
-    loginWatch_ = startTimeout(loginAnswerSeconds, std::move(onNoAnswer));
-}
-
-bool TorvWrapper::endLoginAttempt() {
-    loginWatch_.cancel();
-    if (std::exchange(awaitingLogin_, false))
-        return true;
-    log("TorvWrapper | the late answer to a login that has already failed is dropped");
-    return false;
 }
 
 void TorvWrapper::sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError) {
@@ -152,7 +138,7 @@ void TorvWrapper::saveAccount() {
 }
 
 void TorvWrapper::onLoginSuccess() {
-    if (!endLoginAttempt())
+    if (!login_.end())
         return;
     onAutoLoginFailed_ = nullptr;
     setConnected(true);
@@ -171,7 +157,7 @@ void TorvWrapper::onLoginSuccess() {
 }
 
 void TorvWrapper::onLoginError(const std::string& reply) {
-    if (!endLoginAttempt())
+    if (!login_.end())
         return;
     // Left set, this would keep the player from logging in for the rest of the run.
     autoLoggingIn = false;
@@ -267,17 +253,17 @@ void TorvWrapper::onActivated() {
 void TorvWrapper::silentLogin() {
     retry_.cancel();
     // The reply to a login behind the spinner must reach its own handlers, or the spinner would never go.
-    if (awaitingLogin_)
+    if (login_.waiting())
         return retrySilentLogin();
     autoLoggingIn = true;
     if (!Engine::ONLINE || Lifecycle::current().suspended())
         return retrySilentLogin();
     sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::onSilentLoginFailed});
-    watchLogin({this, &TorvWrapper::onSilentLoginFailed});
+    silentWatch_ = startTimeout(loginAnswerSeconds, {this, &TorvWrapper::onSilentLoginFailed});
 }
 
 void TorvWrapper::onSilentLoginFailed() {
-    loginWatch_.cancel();
+    silentWatch_.cancel();
     retrySilentLogin();
 }
 
@@ -288,7 +274,7 @@ void TorvWrapper::retrySilentLogin() {
 }
 
 void TorvWrapper::onSilentLoginSuccess() {
-    loginWatch_.cancel();
+    silentWatch_.cancel();
     setConnected(true);
     saveAccount();
     torvale.setGameID(gameIDAfterSilentLogin);

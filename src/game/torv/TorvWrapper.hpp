@@ -106,7 +106,8 @@ public:
     void loadGameOver();
 
 private:
-    /// A registration or a spin without an answer by then has failed. The service's own time-out comes first.
+    /// A login, registration or spin without an answer by then has failed. The service's own time-out comes first.
+    static constexpr double loginAnswerSeconds = 25;
     static constexpr double registrationAnswerSeconds = 25;
     static constexpr double spinAnswerSeconds = 25;
 
@@ -118,10 +119,6 @@ private:
     bool checkTimeout(const std::string& reply, const std::string& kindWord);
 
     void sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError);
-    /// Calls `onNoAnswer` if the login just sent is not answered in time.
-    void watchLogin(Callback<> onNoAnswer);
-    /// Ends the login behind the spinner; false when it had already ended, and this answer comes too late.
-    bool endLoginAttempt();
     void setConnected(bool connected);
     void saveAccount();
     void onLoginSuccess();
@@ -152,13 +149,14 @@ private:
     Root& root_;
     bool credentialsCached_ = false;
     bool sharedLoginStored_ = false;
-    /// A login behind the spinner has not been answered yet.
-    bool awaitingLogin_ = false;
+    /// The login behind the spinner.
+    AnswerWatch login_{"login", loginAnswerSeconds};
     AnswerWatch registration_{"registration", registrationAnswerSeconds};
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
-    Handle loginWatch_;
+    /// Gives up on a silent login that has no answer, and tries again.
+    Handle silentWatch_;
 
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;
