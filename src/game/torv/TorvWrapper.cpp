@@ -111,8 +111,9 @@ void TorvWrapper::loginUser(const std::string& user, const std::string& password
     loggedInUser = user;
     loggedInPassword = password;
     onLoggedIn_ = std::move(onSuccess);
-    // This login takes the answers of a silent one that is still under way.
-    silentWatch_.cancel();
+    // This login takes the answers of a silent one that is still under way, and the silent ones go on should it fail.
+    if (silentAnswer_.waiting() && silentAnswer_.end())
+        retrySilentLogin();
     sendLogin({this, &TorvWrapper::onLoginSuccess}, {this, &TorvWrapper::onLoginError});
     login_.start({this, [this] { onLoginError(timedOutReply); }});
     root_.showSpinner(waitText);
@@ -241,6 +242,10 @@ void TorvWrapper::logOut() {
 
 void TorvWrapper::onDisconnected() {
     setConnected(false);
+    // The service may answer a silent login so when it cannot restore the connection: that attempt has failed, and the
+    // next waits its turn.
+    if (silentAnswer_.waiting())
+        return onSilentLoginFailed();
     if (authInfoStored && !Lifecycle::current().suspended())
         silentLogin();
 }
@@ -251,6 +256,9 @@ void TorvWrapper::onActivated() {
 }
 
 void TorvWrapper::silentLogin() {
+    // One login at a time: the answer to the one under way, or its time-out, leads to the next.
+    if (silentAnswer_.waiting())
+        return;
     retry_.cancel();
     // The reply to a login behind the spinner must reach its own handlers, or the spinner would never go.
     if (login_.waiting())
@@ -259,12 +267,12 @@ void TorvWrapper::silentLogin() {
     if (!Engine::ONLINE || Lifecycle::current().suspended())
         return retrySilentLogin();
     sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::onSilentLoginFailed});
-    silentWatch_ = startTimeout(loginAnswerSeconds, {this, &TorvWrapper::onSilentLoginFailed});
+    silentAnswer_.start({this, &TorvWrapper::onSilentLoginFailed});
 }
 
 void TorvWrapper::onSilentLoginFailed() {
-    silentWatch_.cancel();
-    retrySilentLogin();
+    if (silentAnswer_.end())
+        retrySilentLogin();
 }
 
 void TorvWrapper::retrySilentLogin() {
@@ -274,7 +282,8 @@ void TorvWrapper::retrySilentLogin() {
 }
 
 void TorvWrapper::onSilentLoginSuccess() {
-    silentWatch_.cancel();
+    if (!silentAnswer_.end())
+        return;
     setConnected(true);
     saveAccount();
     torvale.setGameID(gameIDAfterSilentLogin);

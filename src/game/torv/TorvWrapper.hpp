@@ -155,8 +155,8 @@ private:
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
-    /// Gives up on a silent login that has no answer, and tries again.
-    Handle silentWatch_;
+    /// The silent login, which gives up when it has no answer and tries again.
+    AnswerWatch silentAnswer_{"silent login", loginAnswerSeconds};
 
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;
