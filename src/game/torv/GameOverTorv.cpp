@@ -36,7 +36,7 @@ constexpr int blinksOfALoss = 5;
 
 } // namespace
 
-GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::minBet * TorvWrapper::betMultiplier) {
+GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::betCoins(TorvWrapper::minBet)) {
     keepBackKey();
     addRows();
     addSlotLayer(betValue_->y() + 1.2 * scaled(rowHeight));
@@ -136,7 +136,7 @@ void GameOverTorv::onSlider(double steps) {
         counter->endOwned();
         betValue_->setAlpha(1);
     }
-    coinsToBet = static_cast<unsigned>(steps) * TorvWrapper::betMultiplier;
+    coinsToBet = TorvWrapper::betCoins(static_cast<unsigned>(steps));
     betValue_->setText(look::amount(coinsToBet));
 }
 
@@ -153,7 +153,7 @@ void GameOverTorv::bet() {
     torv->placeBet(coinsToBet / TorvWrapper::betMultiplier, {this, &GameOverTorv::onBetPlaced},
                    {this, &GameOverTorv::onBetFailed});
     showMachine(true, 0.3);
-    header_->coinCounter->setFromTo(torv->player().coins, torv->bankAfter(coinsToBet));
+    header_->coinCounter->setFromTo(torv->player().coins, torv->coinTotalBeforeCharmsWon);
     machine_->spinIdle();
     trackEvent("torvale", "betPlaced", static_cast<int>(slider_->value));
 }

@@ -5,6 +5,7 @@
 #include "game/torv/vo/PlayerData.hpp"
 #include "game/torv/vo/RewardCharmVO.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace game::torv {
@@ -22,6 +23,19 @@ public:
     static constexpr unsigned maxBet = 60;
     /// The coins of a step, and the lines of a spin.
     static constexpr unsigned betMultiplier = 50;
+    /// A bet is that many spins of one size.
+    static constexpr unsigned spinsPerBet = 3;
+    static_assert(maxBet % spinsPerBet == 0);
+
+    /// The steps that a bet of `steps` plays: as many as the spins can share at a whole number of coins a line each, so
+    /// `steps` raised to the next multiple of the spins, within the bounds.
+    static constexpr unsigned betSteps(unsigned steps) {
+        const unsigned shared = (steps + spinsPerBet - 1) / spinsPerBet * spinsPerBet;
+        return std::clamp(shared, spinsPerBet, maxBet);
+    }
+    /// The coins that a bet of `steps` costs: what the bet screen shows and counts down, what the result subtracts
+    /// before the winnings, and what the spins bet together.
+    static constexpr unsigned betCoins(unsigned steps) { return betSteps(steps) * betMultiplier; }
 
     /// The domain in the names of guest accounts.
     static std::string GUEST_DOMAIN();
@@ -86,9 +100,9 @@ public:
     bool showLevelUp = false;
 
     void refreshCharmsInfo(Callback<> onDone = {});
-    /// Plays three spins that share `amount` steps, and then calls one of the two: `onError` after its alert, when a
-    /// spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess` it goes on
-    /// with the bet in progress.
+    /// Plays three spins that share the `betSteps` of `amount`, and then calls one of the two: `onError` after its
+    /// alert, when a spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess`
+    /// it goes on with the bet in progress.
     void placeBet(unsigned amount, Callback<> onSuccess = {}, Callback<> onError = {});
     /// What is left in the bank after paying that much; never less than nothing.
     unsigned bankAfter(unsigned cost) const;

@@ -5,11 +5,6 @@
 #include "game/torv/TorvWrapper.hpp"
 
 namespace game::torv {
-namespace {
-
-constexpr unsigned spinsPerBet = 3;
-
-} // namespace
 
 void TorvWrapper::refreshCharmsInfo(Callback<> onDone) {
     onCharmsRefreshed_ = std::move(onDone);
@@ -35,11 +30,10 @@ unsigned TorvWrapper::bankAfter(unsigned cost) const {
 }
 
 void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onError) {
-    // Every spin must bet at least a coin a line.
-    betAmount_ = amount < spinsPerBet ? 1 + spinsPerBet : amount;
+    betAmount_ = betSteps(amount);
     if (onSuccess) {
         spinBetWinning = 0;
-        coinTotalBeforeCharmsWon = bankAfter(betAmount_ * betMultiplier);
+        coinTotalBeforeCharmsWon = bankAfter(betCoins(betAmount_));
         rewardCharms_arr.emplace();
         rewardCharms_dic.clear();
         spinsDone_ = 0;
