@@ -107,7 +107,7 @@ void GameOverTorv::addSliderLayer(double top) {
     hint->setColor(Config::goldenTextColor);
     buttonsTop_ = hint->bounds().bottom() + 0.3 * margin;
     // No bet can be placed while the connection is lost, so the way on is offered at once.
-    addButtons(storage->alreadyBet() || torv->disconnected);
+    addButtons(storage->alreadyBet() || torv->disconnected());
 }
 
 void GameOverTorv::addButtons(bool withBetLater) {
@@ -143,7 +143,7 @@ void GameOverTorv::onSlider(double steps) {
 void GameOverTorv::bet() {
     if (TorvWrapper::betsAvailable == 0)
         return leaveWithAds();
-    if (torv->disconnected) {
+    if (torv->disconnected()) {
         rootInst->showAlert("Please try in few seconds, trying to restore connection to the server!");
         return offerBetLater();
     }
@@ -225,7 +225,7 @@ void GameOverTorv::onReelsStopped() {
 void GameOverTorv::close() {
     // While the connection is lost, or once a bet has failed, the key leads on as "Bet later" does; a bet that was
     // placed plays out.
-    if ((torv->disconnected || betFailed_) && !betting_)
+    if ((torv->disconnected() || betFailed_) && !betting_)
         TorvWrapper::betsAvailable == 0 ? leaveWithAds() : betLater();
 }
 

@@ -42,10 +42,7 @@ void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onE
     }
     torvale.spin(betMultiplier, static_cast<int>(betAmount_ / spinsPerBet), {this, &TorvWrapper::onSpinSuccess},
                  {this, &TorvWrapper::onSpinError});
-    spinAnswer_.start({this, [this] {
-                           spinAnswer_.end();
-                           onSpinUnconfirmed();
-                       }});
+    spinAnswer_.start({this, &TorvWrapper::onSpinUnconfirmed});
 }
 
 void TorvWrapper::onSpinSuccess(const std::string& reply) {

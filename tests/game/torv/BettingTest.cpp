@@ -426,7 +426,7 @@ TEST_F(PartnerBetting, ABetThatTheServiceDoesNotConfirmCostsNothingAndLeadsOn) {
         EXPECT_FALSE(shows("SlotMachine"));
         EXPECT_EQ(TorvWrapper::betsAvailable, 2);
         EXPECT_EQ(bank(), before);
-        EXPECT_TRUE(session().loggedIn) << "a lost connection is restored meanwhile";
+        EXPECT_TRUE(session().loggedIn()) << "a lost connection is restored meanwhile";
 
         // Late answers belong to the bet that has failed.
         for (int late = 0; late < 3; ++late)

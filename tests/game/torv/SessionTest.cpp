@@ -224,7 +224,7 @@ TEST_F(PartnerSession, AnAutomaticLoginReachesTheMainMenuWithoutARewardAndAfterA
         reply("dailyReward", R"({"totalWon":5,"day":2})");
         reply("loginSuccess", loginSuccess);
         EXPECT_EQ(game().screen(), "MainMenu");
-        EXPECT_FALSE(session().loggedIn) << "an answer that comes too late";
+        EXPECT_FALSE(session().loggedIn()) << "an answer that comes too late";
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
     game().suspend();
     reply("disconnected");
     game().wait(6);
-    EXPECT_FALSE(session().loggedIn);
+    EXPECT_FALSE(session().loggedIn());
     EXPECT_EQ(attempts(), 0);
 
     game().resume();
@@ -252,7 +252,7 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
     game().setOnline(true);
     game().wait(20);
     EXPECT_EQ(attempts(), 3);
-    EXPECT_TRUE(session().loggedIn && !session().disconnected && !session().autoLoggingIn);
+    EXPECT_TRUE(session().loggedIn() && !session().disconnected() && !session().autoLoggingIn());
     EXPECT_EQ(game().screen(), "MainMenu");
     EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
 }
@@ -293,15 +293,15 @@ TEST_F(PartnerSession, ALostConnectionIsTriedAgainEveryFiveSecondsHoweverTheAtte
         EXPECT_GE(loginsSent(), leastLogins);
         EXPECT_LE(loginsSent(), mostLogins);
         EXPECT_LE(game().stats().timers, timersBefore + 1) << "the timers end with the attempts";
-        EXPECT_FALSE(session().loggedIn);
+        EXPECT_FALSE(session().loggedIn());
 
         // The player's own login goes at once; once the service answers again, so is the connection restored.
         clearLog();
         session().loginUser(email, password);
         EXPECT_EQ(loginsSent(), 1);
         runtime::core::Settings::current().set("partner.login", "answers");
-        EXPECT_TRUE(game().waitUntil([] { return session().loggedIn; }, 31));
-        EXPECT_FALSE(session().disconnected || session().autoLoggingIn);
+        EXPECT_TRUE(game().waitUntil([] { return session().loggedIn(); }, 31));
+        EXPECT_FALSE(session().disconnected() || session().autoLoggingIn());
         EXPECT_LE(game().stats().timers, timersBefore + 1);
     }
 }
