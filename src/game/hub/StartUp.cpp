@@ -130,7 +130,7 @@ void StartUp::initAds() {
 }
 
 void StartUp::startPartnerEdition() {
-    log(fmt::format("Root | appStart | authInfoStored: {}  Engine.ONLINE : {}", root_.torv->authInfoStored,
+    log(fmt::format("Root | appStart | authInfoStored: {}  Engine.ONLINE : {}", root_.torv->authInfoStored(),
                     Engine::ONLINE));
     root_.platform->trackEvent("torvale_appStart", "userConnected", Engine::ONLINE);
     if (root_.torvDebugMode)
@@ -147,7 +147,7 @@ void StartUp::startPartnerEdition() {
 void StartUp::appStart2() {
     if (!root_.useTorvale || !Engine::ONLINE || !root_.storage->torvaleOptIn())
         return showMainMenu();
-    if (root_.torv->authInfoStored)
+    if (root_.torv->authInfoStored())
         return autoLogin();
     root_.navigation_->showScene(Page::TorvStartupFirst);
     root_.platform->trackEvent("torvale_appStart", "startupScreen", -1);

@@ -37,7 +37,7 @@ void Game::onBGTap(Point location) {
         container->identifyClickedObjViaBounds(location, std::bind_front(&Game::isCorrectGuess, this));
     if (!item)
         return showPenalty(location);
-    if (tickets_ && Root::inst->torv->loggedIn && Engine::ONLINE)
+    if (tickets_ && Root::inst->torv->loggedIn() && Engine::ONLINE)
         tickets_->itemGuessed();
     item->isOn = false;
     item->onFound();

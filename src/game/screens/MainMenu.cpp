@@ -224,7 +224,7 @@ void MainMenu::openOptIn() {
     if (!torv)
         return;
     const auto goOn = [this] {
-        loadPageByID(storage->torvaleOptIn() && !torv->loggedIn ? "torvStartupFirst" : ownPageID);
+        loadPageByID(storage->torvaleOptIn() && !torv->loggedIn() ? "torvStartupFirst" : ownPageID);
     };
     overlay_ = add<torv::OptIn>(Callback<>{this, goOn});
 }

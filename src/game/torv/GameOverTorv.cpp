@@ -36,7 +36,7 @@ constexpr int blinksOfALoss = 5;
 
 } // namespace
 
-GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::minBet * TorvWrapper::betMultiplier) {
+GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::betCoins(TorvWrapper::minBet)) {
     keepBackKey();
     addRows();
     addSlotLayer(betValue_->y() + 1.2 * scaled(rowHeight));
@@ -107,7 +107,7 @@ void GameOverTorv::addSliderLayer(double top) {
     hint->setColor(Config::goldenTextColor);
     buttonsTop_ = hint->bounds().bottom() + 0.3 * margin;
     // No bet can be placed while the connection is lost, so the way on is offered at once.
-    addButtons(storage->alreadyBet() || torv->disconnected);
+    addButtons(storage->alreadyBet() || torv->disconnected());
 }
 
 void GameOverTorv::addButtons(bool withBetLater) {
@@ -136,14 +136,14 @@ void GameOverTorv::onSlider(double steps) {
         counter->endOwned();
         betValue_->setAlpha(1);
     }
-    coinsToBet = static_cast<unsigned>(steps) * TorvWrapper::betMultiplier;
+    coinsToBet = TorvWrapper::betCoins(static_cast<unsigned>(steps));
     betValue_->setText(look::amount(coinsToBet));
 }
 
 void GameOverTorv::bet() {
     if (TorvWrapper::betsAvailable == 0)
         return leaveWithAds();
-    if (torv->disconnected) {
+    if (torv->disconnected()) {
         rootInst->showAlert("Please try in few seconds, trying to restore connection to the server!");
         return offerBetLater();
     }
@@ -153,7 +153,7 @@ void GameOverTorv::bet() {
     torv->placeBet(coinsToBet / TorvWrapper::betMultiplier, {this, &GameOverTorv::onBetPlaced},
                    {this, &GameOverTorv::onBetFailed});
     showMachine(true, 0.3);
-    header_->coinCounter->setFromTo(torv->player().coins, torv->bankAfter(coinsToBet));
+    header_->coinCounter->setFromTo(torv->player().coins, torv->coinTotalBeforeCharmsWon);
     machine_->spinIdle();
     trackEvent("torvale", "betPlaced", static_cast<int>(slider_->value));
 }
@@ -225,7 +225,7 @@ void GameOverTorv::onReelsStopped() {
 void GameOverTorv::close() {
     // While the connection is lost, or once a bet has failed, the key leads on as "Bet later" does; a bet that was
     // placed plays out.
-    if ((torv->disconnected || betFailed_) && !betting_)
+    if ((torv->disconnected() || betFailed_) && !betting_)
         TorvWrapper::betsAvailable == 0 ? leaveWithAds() : betLater();
 }
 

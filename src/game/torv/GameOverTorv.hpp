@@ -45,6 +45,7 @@ private:
     void onBetFailed();
     void onReelsStopped();
 
+    /// What the bet costs, as the session reckons it from the slider's steps.
     unsigned coinsToBet;
     Ref<TextField> betValue_;
     Ref<Counter> ticketsCounter_;

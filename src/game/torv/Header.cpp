@@ -104,7 +104,7 @@ void Header::addBank() {
 }
 
 void Header::addPlayerName() {
-    const auto name = look::addText(this, {}, torv.loggedIn ? torv.player().username : "Guest3489",
+    const auto name = look::addText(this, {}, torv.loggedIn() ? torv.player().username : "Guest3489",
                                     look::inColor(look::body(15), 0xDEDEDF), AutoSize::BothDirections);
     name->setPosition(wid - gap_ - name->width(), 0.1 * hei);
 }

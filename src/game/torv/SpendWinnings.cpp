@@ -46,7 +46,7 @@ void SpendWinnings::createContent() {
 
     if (!guest)
         look::addProductButton(contentLevel, margin, nextY, {this, &SpendWinnings::downloadApp});
-    else if (torv->loggedIn)
+    else if (torv->loggedIn())
         look::addButton(contentLevel, Rect(margin, nextY, contentWid, scaled(60)), "Register account",
                         {this, &SpendWinnings::openRegistration}, look::Presses::One);
     trackScreenView("torvale_spendWinnings");

@@ -84,7 +84,7 @@ void TicketDispenser::itemGuessed() {
 }
 
 void TicketDispenser::showTicket() {
-    if (ticket_->visible() || !Engine::ONLINE || !Root::inst->torv->loggedIn)
+    if (ticket_->visible() || !Engine::ONLINE || !Root::inst->torv->loggedIn())
         return;
     ++ticketsDispensed;
     catchable_ = true;

@@ -82,7 +82,6 @@ void TorvHome::openLogin() {
 }
 
 void TorvHome::onLoggedIn() {
-    torv->loggedIn = true;
     log("TORVALE_QZHome_Login_sucess");
     loadMainMenu();
 }

@@ -4,13 +4,10 @@
 #include "game/Root.hpp"
 #include "game/torv/Login.hpp"
 #include "game/torv/Look.hpp"
-#include "game/torv/Replies.hpp"
 #include "game/torv/TorvWrapper.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
-#include "runtime/core/Clock.hpp"
-#include "runtime/storage/Crypto.hpp"
 
 namespace game::torv {
 namespace {
@@ -19,20 +16,9 @@ constexpr const char* welcome =
     "Welcome to our Glimmora Hidden Object game. In addition to our usual fun gameplay, you "
     "can also find hidden golden tickets and use them to bet and win Glimmora Coins!";
 
-replies::Account randomGuestAccount() {
-    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr std::size_t passwordLength = 16;
-    const std::int64_t number = Clock::current().date() + static_cast<std::int64_t>(random() * 1e6);
-    replies::Account guest{"guest" + runtime::storage::md5(std::to_string(number)) + "@" + TorvWrapper::GUEST_DOMAIN()};
-    while (guest.password.size() < passwordLength)
-        guest.password += alphabet[runtime::storage::secureRandomBelow(alphabet.size())];
-    return guest;
-}
-
 // The service's answers belong to the session and not to the screen: the first of them takes the screen away.
 
 void onLoggedIn() {
-    Root::inst->torv->loggedIn = true;
     TorvStartupFirst::loadSuccesScreen();
 }
 
@@ -40,22 +26,9 @@ void onDailyReward(bool rewardAvailable) {
     rewardAvailable ? Root::inst->loadPageByID("dailyReturnBonus") : TorvStartupFirst::loadSuccesScreen();
 }
 
-void logIn(const replies::Account& account, Callback<> onSuccess = {}) {
+void awaitDailyReward() {
     TorvWrapper* session = Root::inst->torv;
-    session->loginUser(account.username, account.password, std::move(onSuccess));
     session->onShowDailyReward = {session, &onDailyReward};
-}
-
-/// What the service answers when a request has timed out.
-constexpr const char* timedOutReply = R"({"error":"timeout"})";
-
-void onGuestRefused(const std::string& reply) {
-    TorvWrapper* session = Root::inst->torv;
-    if (!session->guestRegistration.end())
-        return;
-    log("TORVALE_PlayAsGuest Register error : " + session->torvale.secrets.hiddenIn(reply));
-    Root::inst->removeSpinner();
-    Root::inst->showAlert("Guest registration failed! Please try again");
 }
 
 } // namespace
@@ -109,35 +82,24 @@ void TorvStartupFirst::openLogin() {
 void TorvStartupFirst::playAsGuest(const std::string& gender) {
     torv->playingAsGuest = true;
     torv->guestGender = gender;
-    if (!torv->authInfoStored)
+    if (!torv->authInfoStored())
         return registerGuest(gender);
     log("TORVALE_StartupFirst_login_user_with_stored_credentials");
     // A session that is open already would ignore the login, and the button with it.
-    if (torv->loggedIn)
+    if (torv->loggedIn())
         return loadSuccesScreen();
-    logIn({torv->loggedInUser, torv->loggedInPassword}, {torv, &onLoggedIn});
+    torv->loginUser(torv->loggedInUser, torv->loggedInPassword, {torv, &onLoggedIn});
+    awaitDailyReward();
 }
 
 void TorvStartupFirst::registerGuest(const std::string& gender) {
     const std::string logPrefix = "TORVALE_PlayAsGuest_" + gender;
-    const auto onRegistered = [logLine = logPrefix + "_succes_" + logSuffix_](const std::string& reply) {
-        const auto account = replies::account(reply);
-        if (!account)
-            return onGuestRefused(reply);
-        if (!Root::inst->torv->guestRegistration.end())
-            return;
-        Root::inst->storage->setLoggedInAsGuest(true);
-        logIn(*account);
+    const auto onRegistered = [logLine = logPrefix + "_succes_" + logSuffix_] {
+        awaitDailyReward();
         log(logLine);
     };
-    const replies::Account guest = randomGuestAccount();
-    const bool female = gender == "female";
-    torv->torvale.registerGuest(guest.username, guest.password, female ? Torvale::GENDER_FEMALE : Torvale::GENDER_MALE,
-                                female ? Torvale::AVATARDESIGN_FEMALE : Torvale::AVATARDESIGN_MALE, TorvWrapper::ENV,
-                                {torv, onRegistered}, {torv, &onGuestRefused});
-    torv->guestRegistration.start({torv, [] { onGuestRefused(timedOutReply); }});
+    torv->registerGuest(gender, {torv, onRegistered});
     log(logPrefix + "_clicked_" + logSuffix_);
-    rootInst->showSpinner("Registering guest account\nPlease wait");
 }
 
 } // namespace game::torv

@@ -10,14 +10,15 @@
 #include "game/utils/ConnectionChecker.hpp"
 #include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/core/Lifecycle.hpp"
 #include "runtime/core/Settings.hpp"
 #include "runtime/motion/Timers.hpp"
+#include "runtime/storage/Crypto.hpp"
 
 namespace game::torv {
 namespace {
 
-constexpr int requestTimeout = 18;
 constexpr int gameIDAfterLogin = 507;
 constexpr int gameIDAfterSilentLogin = 457;
 constexpr double silentRetrySeconds = 5;
@@ -26,9 +27,20 @@ constexpr double dailyRewardSeconds = 1.5;
 /// What the service answers when a request has timed out.
 constexpr const char* timedOutReply = R"({"error":"timeout"})";
 constexpr const char* waitText = "Contacting the server\nplease wait";
+constexpr const char* guestWaitText = "Registering guest account\nPlease wait";
 
 void trackEvent(const std::string& eventName, const std::string& valueName) {
     platform::PlatformWrapper::getInstance()->trackEvent(eventName, valueName, -1);
+}
+
+replies::Account randomGuestAccount() {
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr std::size_t passwordLength = 16;
+    const std::int64_t number = Clock::current().date() + static_cast<std::int64_t>(random() * 1e6);
+    replies::Account guest{"guest" + runtime::storage::md5(std::to_string(number)) + "@" + TorvWrapper::GUEST_DOMAIN()};
+    while (guest.password.size() < passwordLength)
+        guest.password += alphabet[runtime::storage::secureRandomBelow(alphabet.size())];
+    return guest;
 }
 
 } // namespace
@@ -61,9 +73,9 @@ void TorvWrapper::findAccount() {
     }
     torvale.secrets.remember(loggedInPassword);
 
-    authInfoStored = sharedLoginStored_ || credentialsCached_;
-    trackEvent("torvale_authInfoStored", authInfoStored ? "true" : "false");
-    if (authInfoStored && loggedInUser.find("@" + GUEST_DOMAIN()) != std::string::npos)
+    authInfoStored_ = sharedLoginStored_ || credentialsCached_;
+    trackEvent("torvale_authInfoStored", authInfoStored_ ? "true" : "false");
+    if (authInfoStored_ && loggedInUser.find("@" + GUEST_DOMAIN()) != std::string::npos)
         storage.setLoggedInAsGuest(true);
 }
 
@@ -96,25 +108,26 @@ bool TorvWrapper::checkTimeout(const std::string& reply, const std::string& kind
 }
 
 bool TorvWrapper::canLogIn() const {
-    return Engine::ONLINE && !loggedIn && !autoLoggingIn;
+    return Engine::ONLINE && !loggedIn_ && !autoLoggingIn_;
 }
 
 void TorvWrapper::autoLogin(Callback<> onFailed) {
-    autoLoggingIn = true;
+    autoLoggingIn_ = true;
     onAutoLoginFailed_ = std::move(onFailed);
     loginUser(loggedInUser, loggedInPassword);
 }
 
 void TorvWrapper::loginUser(const std::string& user, const std::string& password, Callback<> onSuccess) {
-    if (loggedIn)
+    if (loggedIn_)
         return;
     loggedInUser = user;
     loggedInPassword = password;
     onLoggedIn_ = std::move(onSuccess);
-    // This login takes the answers of a silent one that is still under way.
-    silentWatch_.cancel();
+    // This login takes the answers of a silent one that is still under way, and the silent ones go on should it fail.
+    if (silentAnswer_.waiting() && silentAnswer_.end())
+        retrySilentLogin();
     sendLogin({this, &TorvWrapper::onLoginSuccess}, {this, &TorvWrapper::onLoginError});
-    login_.start({this, [this] { onLoginError(timedOutReply); }});
+    login_.start({this, [this] { failLogin(timedOutReply); }});
     root_.showSpinner(waitText);
 }
 
@@ -124,8 +137,8 @@ void TorvWrapper::sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError) {
 }
 
 void TorvWrapper::setConnected(bool connected) {
-    loggedIn = connected;
-    disconnected = !connected;
+    loggedIn_ = connected;
+    disconnected_ = !connected;
     if (connected)
         retry_.cancel();
     if (const auto& monitor = Engine::inst->connectionChecker)
@@ -134,7 +147,7 @@ void TorvWrapper::setConnected(bool connected) {
 
 void TorvWrapper::saveAccount() {
     root_.storage->saveTorvUser(loggedInUser, loggedInPassword);
-    credentialsCached_ = authInfoStored = true;
+    credentialsCached_ = authInfoStored_ = true;
 }
 
 void TorvWrapper::onLoginSuccess() {
@@ -147,7 +160,7 @@ void TorvWrapper::onLoginSuccess() {
     if (root_.androidTools && !std::exchange(sharedLoginStored_, true))
         root_.androidTools->saveSharedLogin(loggedInUser, loggedInPassword);
 
-    if (std::exchange(autoLoggingIn, false))
+    if (std::exchange(autoLoggingIn_, false))
         startTimeout(dailyRewardSeconds, {this, &TorvWrapper::onNoDailyReward});
     else
         root_.removeSpinner();
@@ -157,10 +170,13 @@ void TorvWrapper::onLoginSuccess() {
 }
 
 void TorvWrapper::onLoginError(const std::string& reply) {
-    if (!login_.end())
-        return;
+    if (login_.end())
+        failLogin(reply);
+}
+
+void TorvWrapper::failLogin(const std::string& reply) {
     // Left set, this would keep the player from logging in for the rest of the run.
-    autoLoggingIn = false;
+    autoLoggingIn_ = false;
     // Left set, it would take the player away from whatever is on the screen at some later silent login.
     onShowDailyReward = nullptr;
     root_.removeSpinner();
@@ -203,7 +219,7 @@ void TorvWrapper::registerUser(const std::string& characterName, const std::stri
     };
     torvale.registerUser(characterName, email, password, 1, 1, static_cast<int>(yearOfBirth), ENV, {this, onAnswer},
                          {this, &TorvWrapper::onRegisterError});
-    registration_.start({this, [this] { onRegisterError(timedOutReply); }});
+    registration_.start({this, [this] { failRegistration(timedOutReply); }});
     root_.showSpinner(waitText);
 }
 
@@ -222,13 +238,50 @@ void TorvWrapper::onRegistered(const std::string& email, const std::string& pass
 }
 
 void TorvWrapper::onRegisterError(const std::string& reply) {
-    if (!registration_.end())
-        return;
+    if (registration_.end())
+        failRegistration(reply);
+}
+
+void TorvWrapper::failRegistration(const std::string& reply) {
     root_.removeSpinner();
     if (checkTimeout(reply, "Registration"))
         return;
     root_.showAlert("registration error:\n" + torvale.secrets.hiddenIn(reply));
     trackEvent("torvale_register", "registerFail");
+}
+
+void TorvWrapper::registerGuest(const std::string& gender, Callback<> onSuccess) {
+    const replies::Account guest = randomGuestAccount();
+    const bool female = gender == "female";
+    torvale.registerGuest(guest.username, guest.password, female ? Torvale::GENDER_FEMALE : Torvale::GENDER_MALE,
+                          female ? Torvale::AVATARDESIGN_FEMALE : Torvale::AVATARDESIGN_MALE, ENV,
+                          {this, [this, onSuccess](const std::string& reply) { onGuestRegistered(reply, onSuccess); }},
+                          {this, &TorvWrapper::onGuestRefused});
+    guestRegistration_.start({this, [this] { failGuestRegistration(timedOutReply); }});
+    root_.showSpinner(guestWaitText);
+}
+
+void TorvWrapper::onGuestRegistered(const std::string& reply, const Callback<>& onSuccess) {
+    const auto account = replies::account(reply);
+    if (!account)
+        return onGuestRefused(reply);
+    if (!guestRegistration_.end())
+        return;
+    root_.storage->setLoggedInAsGuest(true);
+    // The service names the account, which need not be the one that was asked for.
+    loginUser(account->username, account->password);
+    onSuccess();
+}
+
+void TorvWrapper::onGuestRefused(const std::string& reply) {
+    if (guestRegistration_.end())
+        failGuestRegistration(reply);
+}
+
+void TorvWrapper::failGuestRegistration(const std::string& reply) {
+    log("TORVALE_PlayAsGuest Register error : " + torvale.secrets.hiddenIn(reply));
+    root_.removeSpinner();
+    root_.showAlert("Guest registration failed! Please try again");
 }
 
 void TorvWrapper::logOut() {
@@ -241,45 +294,53 @@ void TorvWrapper::logOut() {
 
 void TorvWrapper::onDisconnected() {
     setConnected(false);
-    if (authInfoStored && !Lifecycle::current().suspended())
+    // The service may answer a silent login so when it cannot restore the connection: that attempt has failed, and the
+    // next waits its turn.
+    if (silentAnswer_.waiting())
+        return onSilentLoginFailed();
+    if (authInfoStored_ && !Lifecycle::current().suspended())
         silentLogin();
 }
 
 void TorvWrapper::onActivated() {
-    if (authInfoStored && disconnected)
+    if (authInfoStored_ && disconnected_)
         silentLogin();
 }
 
 void TorvWrapper::silentLogin() {
+    // One login at a time: the answer to the one under way, or its time-out, leads to the next.
+    if (silentAnswer_.waiting())
+        return;
     retry_.cancel();
     // The reply to a login behind the spinner must reach its own handlers, or the spinner would never go.
     if (login_.waiting())
         return retrySilentLogin();
-    autoLoggingIn = true;
+    autoLoggingIn_ = true;
     if (!Engine::ONLINE || Lifecycle::current().suspended())
         return retrySilentLogin();
     sendLogin({this, &TorvWrapper::onSilentLoginSuccess}, {this, &TorvWrapper::onSilentLoginFailed});
-    silentWatch_ = startTimeout(loginAnswerSeconds, {this, &TorvWrapper::onSilentLoginFailed});
+    silentAnswer_.start({this, &TorvWrapper::retrySilentLogin});
 }
 
 void TorvWrapper::onSilentLoginFailed() {
-    silentWatch_.cancel();
-    retrySilentLogin();
+    if (silentAnswer_.end())
+        retrySilentLogin();
 }
 
 void TorvWrapper::retrySilentLogin() {
     retry_.cancel();
-    if (disconnected)
+    if (disconnected_)
         retry_ = startTimeout(silentRetrySeconds, {this, &TorvWrapper::silentLogin});
 }
 
 void TorvWrapper::onSilentLoginSuccess() {
-    silentWatch_.cancel();
+    if (!silentAnswer_.end())
+        return;
     setConnected(true);
     saveAccount();
     torvale.setGameID(gameIDAfterSilentLogin);
     requestCharms();
-    autoLoggingIn = false;
+    autoLoggingIn_ = false;
 }
 
 } // namespace game::torv

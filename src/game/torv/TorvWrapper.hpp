@@ -5,6 +5,7 @@
 #include "game/torv/vo/PlayerData.hpp"
 #include "game/torv/vo/RewardCharmVO.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace game::torv {
@@ -22,26 +23,45 @@ public:
     static constexpr unsigned maxBet = 60;
     /// The coins of a step, and the lines of a spin.
     static constexpr unsigned betMultiplier = 50;
+    /// A bet is that many spins of one size.
+    static constexpr unsigned spinsPerBet = 3;
+    static_assert(maxBet % spinsPerBet == 0);
+
+    /// The steps that a bet of `steps` plays: as many as the spins can share at a whole number of coins a line each, so
+    /// `steps` raised to the next multiple of the spins, within the bounds.
+    static constexpr unsigned betSteps(unsigned steps) {
+        const unsigned shared = (steps + spinsPerBet - 1) / spinsPerBet * spinsPerBet;
+        return std::clamp(shared, spinsPerBet, maxBet);
+    }
+    /// The coins that a bet of `steps` costs: what the bet screen shows and counts down, what the result subtracts
+    /// before the winnings, and what the spins bet together.
+    static constexpr unsigned betCoins(unsigned steps) { return betSteps(steps) * betMultiplier; }
 
     /// The domain in the names of guest accounts.
     static std::string GUEST_DOMAIN();
     /// The golden tickets in hand. They are not stored.
     static inline unsigned& betsAvailable = perGame<unsigned>();
 
+    /// How long the service works on a request before it answers that it has timed out, in seconds.
+    static constexpr int requestTimeout = 18;
+    /// A login, registration or spin that has heard nothing by then has failed: the service's own time-out answer,
+    /// and the way to the device, have had time enough.
+    static constexpr double answerSeconds = requestTimeout + 7;
+
     /// Throws `std::runtime_error` when the partner's extension is not installed.
     explicit TorvWrapper(Root& root);
 
     Torvale torvale;
 
-    // The login, in TorvWrapper.cpp.
+    // The login, in TorvWrapper.cpp. The session alone changes its state; the screens read it.
 
-    bool loggedIn = false;
+    bool loggedIn() const { return loggedIn_; }
     /// An automatic or a silent login is under way.
-    bool autoLoggingIn = false;
+    bool autoLoggingIn() const { return autoLoggingIn_; }
     /// An account is known, from the store or from another of the maker's apps.
-    bool authInfoStored = false;
+    bool authInfoStored() const { return authInfoStored_; }
     /// The connection was lost and is not back yet.
-    bool disconnected = false;
+    bool disconnected() const { return disconnected_; }
     /// The account of the last attempt. Never log the password.
     std::string loggedInUser;
     std::string loggedInPassword;
@@ -59,11 +79,12 @@ public:
     void loginUser(const std::string& user, const std::string& password, Callback<> onSuccess = {});
     void registerUser(const std::string& characterName, const std::string& email, const std::string& password,
                       unsigned yearOfBirth, Callback<> onSuccess);
+    /// Registers a new guest account of the gender, "male" or "female", and logs in with the account that the service
+    /// names. `onSuccess` runs once that login has been sent; a failure has its alert.
+    void registerGuest(const std::string& gender, Callback<> onSuccess);
     void logOut();
     /// Online, and neither logged in nor about to be.
     bool canLogIn() const;
-    /// The start screen's guest registration, which it sends itself and the session's handlers answer.
-    AnswerWatch guestRegistration{"guest registration", registrationAnswerSeconds};
 
     // The account and its bets, in TorvWrapperBets.cpp.
 
@@ -86,9 +107,9 @@ public:
     bool showLevelUp = false;
 
     void refreshCharmsInfo(Callback<> onDone = {});
-    /// Plays three spins that share `amount` steps, and then calls one of the two: `onError` after its alert, when a
-    /// spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess` it goes on
-    /// with the bet in progress.
+    /// Plays three spins that share the `betSteps` of `amount`, and then calls one of the two: `onError` after its
+    /// alert, when a spin fails, is answered with what cannot be read or is not answered in time. Without `onSuccess`
+    /// it goes on with the bet in progress.
     void placeBet(unsigned amount, Callback<> onSuccess = {}, Callback<> onError = {});
     /// What is left in the bank after paying that much; never less than nothing.
     unsigned bankAfter(unsigned cost) const;
@@ -96,7 +117,6 @@ public:
     // Ways to the edition's screens, in TorvWrapperScreens.cpp. The overlays go on top of everything.
 
     void downloadApp();
-    void onLoginSucces();
     void loadMainMenu();
     void loadRegister();
     void loadTicketFound();
@@ -106,11 +126,6 @@ public:
     void loadGameOver();
 
 private:
-    /// A login, registration or spin without an answer by then has failed. The service's own time-out comes first.
-    static constexpr double loginAnswerSeconds = 25;
-    static constexpr double registrationAnswerSeconds = 25;
-    static constexpr double spinAnswerSeconds = 25;
-
     void findAccount();
     void startClient();
     /// A handler that only writes the reply to the log.
@@ -123,9 +138,14 @@ private:
     void saveAccount();
     void onLoginSuccess();
     void onLoginError(const std::string& reply);
+    void failLogin(const std::string& reply);
     void alertLoginError(const std::string& reply);
     void onRegistered(const std::string& email, const std::string& password, const Callback<>& onSuccess);
     void onRegisterError(const std::string& reply);
+    void failRegistration(const std::string& reply);
+    void onGuestRegistered(const std::string& reply, const Callback<>& onSuccess);
+    void onGuestRefused(const std::string& reply);
+    void failGuestRegistration(const std::string& reply);
     void onDailyReward(const std::string& reply);
     void onNoDailyReward();
 
@@ -147,21 +167,26 @@ private:
     void onLevelUpClaimed(const std::string& reply);
 
     Root& root_;
+    bool loggedIn_ = false;
+    bool autoLoggingIn_ = false;
+    bool authInfoStored_ = false;
+    bool disconnected_ = false;
     bool credentialsCached_ = false;
     bool sharedLoginStored_ = false;
     /// The login behind the spinner.
-    AnswerWatch login_{"login", loginAnswerSeconds};
-    AnswerWatch registration_{"registration", registrationAnswerSeconds};
+    AnswerWatch login_{"login", answerSeconds};
+    AnswerWatch registration_{"registration", answerSeconds};
+    AnswerWatch guestRegistration_{"guest registration", answerSeconds};
     Callback<> onLoggedIn_;
     Callback<> onAutoLoginFailed_;
     Handle retry_;
-    /// Gives up on a silent login that has no answer, and tries again.
-    Handle silentWatch_;
+    /// The silent login, which gives up when it has no answer and tries again.
+    AnswerWatch silentAnswer_{"silent login", answerSeconds};
 
     Callback<> onCharmsRefreshed_;
     unsigned betAmount_ = 0;
     unsigned spinsDone_ = 0;
-    AnswerWatch spinAnswer_{"spin", spinAnswerSeconds};
+    AnswerWatch spinAnswer_{"spin", answerSeconds};
     Callback<> onBetSuccess_;
     Callback<> onBetError_;
 };

@@ -5,11 +5,6 @@
 #include "game/torv/TorvWrapper.hpp"
 
 namespace game::torv {
-namespace {
-
-constexpr unsigned spinsPerBet = 3;
-
-} // namespace
 
 void TorvWrapper::refreshCharmsInfo(Callback<> onDone) {
     onCharmsRefreshed_ = std::move(onDone);
@@ -35,11 +30,10 @@ unsigned TorvWrapper::bankAfter(unsigned cost) const {
 }
 
 void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onError) {
-    // Every spin must bet at least a coin a line.
-    betAmount_ = amount < spinsPerBet ? 1 + spinsPerBet : amount;
+    betAmount_ = betSteps(amount);
     if (onSuccess) {
         spinBetWinning = 0;
-        coinTotalBeforeCharmsWon = bankAfter(betAmount_ * betMultiplier);
+        coinTotalBeforeCharmsWon = bankAfter(betCoins(betAmount_));
         rewardCharms_arr.emplace();
         rewardCharms_dic.clear();
         spinsDone_ = 0;
@@ -48,10 +42,7 @@ void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onE
     }
     torvale.spin(betMultiplier, static_cast<int>(betAmount_ / spinsPerBet), {this, &TorvWrapper::onSpinSuccess},
                  {this, &TorvWrapper::onSpinError});
-    spinAnswer_.start({this, [this] {
-                           spinAnswer_.end();
-                           onSpinUnconfirmed();
-                       }});
+    spinAnswer_.start({this, &TorvWrapper::onSpinUnconfirmed});
 }
 
 void TorvWrapper::onSpinSuccess(const std::string& reply) {

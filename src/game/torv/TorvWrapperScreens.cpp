@@ -17,11 +17,6 @@ void TorvWrapper::downloadApp() {
     runtime::host::System::current().openUrl(platform::PlatformWrapper::TORVLink);
 }
 
-void TorvWrapper::onLoginSucces() {
-    loggedIn = true;
-    loadMainMenu();
-}
-
 void TorvWrapper::loadMainMenu() {
     root_.loadPageByID("mainMenu");
 }

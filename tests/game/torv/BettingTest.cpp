@@ -103,7 +103,7 @@ TEST_F(PartnerBetting, AGuestPlaysFromTheOptInToALevelUp) {
         ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}));
         game().wait(6);
         EXPECT_TRUE(showsText(amount(session().spinBetWinning)) && showsText(amount(3 * 554)));
-        ASSERT_EQ(bank(), amount(before - 200 + session().spinBetWinning + 3 * 554));
+        ASSERT_EQ(bank(), amount(before - 150 + session().spinBetWinning + 3 * 554));
     }
     EXPECT_TRUE(showsText("You are now level 11"));
     press("Continue");
@@ -174,7 +174,7 @@ TEST_F(PartnerBetting, ABetIsThreeSpinsAndNeverOverdrawsTheBank) {
         unsigned steps, perLine, bankLeft;
     };
     for (const auto [steps, perLine, bankLeft] :
-         {Case{0, 1, 800}, {1, 1, 800}, {2, 1, 800}, {3, 1, 850}, {60, 20, 0}}) {
+         {Case{0, 1, 850}, {1, 1, 850}, {2, 1, 850}, {3, 1, 850}, {4, 2, 700}, {59, 20, 0}, {60, 20, 0}}) {
         service->requests.clear();
         int successes = 0;
         session().placeBet(steps, {&session(), [&] { ++successes; }});
@@ -187,6 +187,62 @@ TEST_F(PartnerBetting, ABetIsThreeSpinsAndNeverOverdrawsTheBank) {
         EXPECT_EQ(session().coinTotalBeforeCharmsWon, bankLeft) << steps;
         EXPECT_EQ(service->requests["spin"].size(), 3);
         EXPECT_EQ(service->requests["spin"].back().at(1).number(), perLine) << steps;
+    }
+}
+
+TEST_F(PartnerBetting, WhereverTheSliderStandsTheBetShownIsTheBetCountedSubtractedAndSpun) {
+    openBetScreen(1);
+    game().wait(4);
+    const unsigned coins = session().player().coins;
+    const auto track = game().find({.className = "Slider"}).value().bounds;
+    const auto shownBet = [this] {
+        const auto label = game().find({.text = "Bet amount: "}).value().bounds;
+        for (const auto& cell : game().findAll({.className = "TextField", .within = "GameOverTorv"}))
+            if (cell.bounds.x >= label.right() && std::abs(cell.bounds.centre().y - label.centre().y) < 1) {
+                std::string digits = cell.text.value_or("");
+                std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+                return static_cast<unsigned>(std::stoul(digits));
+            }
+        ADD_FAILURE() << "no bet amount";
+        return 0U;
+    };
+
+    struct Case {
+        /// Of the track, or none for a slider that was not touched.
+        std::optional<double> share;
+        unsigned least, most;
+    };
+    for (const auto& [share, least, most] : {Case{{}, 150, 150},
+                                             {0.0, 150, 150},
+                                             {0.04, 150, 300},
+                                             {0.3, 750, 1050},
+                                             {0.51, 1350, 1650},
+                                             {0.97, 2850, 3000},
+                                             {1.0, 3000, 3000}}) {
+        SCOPED_TRACE(share.value_or(-1));
+        if (share)
+            game().tap({track.x + 1 + *share * (track.width - 2), track.centre().y});
+        const unsigned bet = shownBet();
+        EXPECT_GE(bet, least);
+        EXPECT_LE(bet, most);
+
+        service->requests.clear();
+        press("Bet!");
+        game().wait(3);
+        EXPECT_EQ(bank(), amount(coins - bet)) << "the count-down";
+        EXPECT_EQ(session().coinTotalBeforeCharmsWon, coins - bet) << "what the result subtracts";
+        answerSpin(0);
+        answerSpin(0);
+        const auto& spins = service->requests["spin"];
+        ASSERT_EQ(spins.size(), 3);
+        double spun = 0;
+        for (const auto& spin : spins)
+            spun += spin.at(0).number() * spin.at(1).number();
+        EXPECT_EQ(spun, bet) << "what the spins bet";
+
+        reply("spinError", "out of order");
+        dismissAlert("Sorry, there was a problem with your bet");
+        game().wait(1);
     }
 }
 
@@ -370,7 +426,7 @@ TEST_F(PartnerBetting, ABetThatTheServiceDoesNotConfirmCostsNothingAndLeadsOn) {
         EXPECT_FALSE(shows("SlotMachine"));
         EXPECT_EQ(TorvWrapper::betsAvailable, 2);
         EXPECT_EQ(bank(), before);
-        EXPECT_TRUE(session().loggedIn) << "a lost connection is restored meanwhile";
+        EXPECT_TRUE(session().loggedIn()) << "a lost connection is restored meanwhile";
 
         // Late answers belong to the bet that has failed.
         for (int late = 0; late < 3; ++late)

@@ -224,7 +224,7 @@ TEST_F(PartnerSession, AnAutomaticLoginReachesTheMainMenuWithoutARewardAndAfterA
         reply("dailyReward", R"({"totalWon":5,"day":2})");
         reply("loginSuccess", loginSuccess);
         EXPECT_EQ(game().screen(), "MainMenu");
-        EXPECT_FALSE(session().loggedIn) << "an answer that comes too late";
+        EXPECT_FALSE(session().loggedIn()) << "an answer that comes too late";
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
     game().suspend();
     reply("disconnected");
     game().wait(6);
-    EXPECT_FALSE(session().loggedIn);
+    EXPECT_FALSE(session().loggedIn());
     EXPECT_EQ(attempts(), 0);
 
     game().resume();
@@ -252,9 +252,58 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
     game().setOnline(true);
     game().wait(20);
     EXPECT_EQ(attempts(), 3);
-    EXPECT_TRUE(session().loggedIn && !session().disconnected && !session().autoLoggingIn);
+    EXPECT_TRUE(session().loggedIn() && !session().disconnected() && !session().autoLoggingIn());
     EXPECT_EQ(game().screen(), "MainMenu");
     EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
+}
+
+TEST_F(PartnerSession, ALostConnectionIsTriedAgainEveryFiveSecondsHoweverTheAttemptFails) {
+    struct Case {
+        const char* login;
+        /// The service fails the logins from the start, and not only once the connection is lost.
+        bool fromStart;
+        std::size_t leastLogins, mostLogins;
+    };
+    // The first attempt comes before the count. One that is not answered fails after its wait for an answer, and the
+    // next comes 5 s later.
+    for (const auto& [login, fromStart, leastLogins, mostLogins] :
+         {Case{"drops", false, 11, 12}, {"garbled", false, 11, 12}, {"silent", false, 1, 2}, {"drops", true, 6, 8}}) {
+        SCOPED_TRACE(std::string(login) + (fromStart ? " from the start" : ""));
+        storeAccount();
+        if (fromStart)
+            options.settings["partner.login"] = login;
+        start();
+        if (fromStart) {
+            EXPECT_TRUE(shows("LoadingSpinner"));
+        } else {
+            press("Continue");
+            ASSERT_EQ(game().screen(), "MainMenu");
+            runtime::core::Settings::current().set("partner.login", login);
+            reply("disconnected");
+        }
+        const int timersBefore = game().stats().timers;
+        const auto loginsSent = [this] {
+            return std::ranges::count_if(logLines(), [](const std::string& line) {
+                return line.find("Stand-in partner | login ") != std::string::npos ||
+                       line.ends_with("instead of answering login");
+            });
+        };
+        clearLog();
+        game().wait(60);
+        EXPECT_GE(loginsSent(), leastLogins);
+        EXPECT_LE(loginsSent(), mostLogins);
+        EXPECT_LE(game().stats().timers, timersBefore + 1) << "the timers end with the attempts";
+        EXPECT_FALSE(session().loggedIn());
+
+        // The player's own login goes at once; once the service answers again, so is the connection restored.
+        clearLog();
+        session().loginUser(email, password);
+        EXPECT_EQ(loginsSent(), 1);
+        runtime::core::Settings::current().set("partner.login", "answers");
+        EXPECT_TRUE(game().waitUntil([] { return session().loggedIn(); }, 31));
+        EXPECT_FALSE(session().disconnected() || session().autoLoggingIn());
+        EXPECT_LE(game().stats().timers, timersBefore + 1);
+    }
 }
 
 TEST_F(PartnerSession, AGuestRegistersThroughTheFormAndKeepsTheNewAccount) {

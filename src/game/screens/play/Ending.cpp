@@ -73,7 +73,7 @@ void Ending::loadGameOver() {
                                                            Callback<>{&game_, &Game::loadMainMenu}, result_);
     if (!level_.useTorvale)
         return;
-    if (Root::inst->torv->loggedIn || level_.trainingMode)
+    if (Root::inst->torv->loggedIn() || level_.trainingMode)
         game_.add<torv::GameOverTorv>();
     else
         game_.add<torv::TorvStartupFirst>(false);

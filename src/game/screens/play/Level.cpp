@@ -36,7 +36,7 @@ Level Level::takeChosen() {
     Level level{Rules::of(Root::GAME_PLAY_MODE, Root::DIFFICULTY, Root::TRAINING_MODE)};
     Root::DIFFICULTY = level.difficulty;
     level.level_vo = record;
-    level.useTorvale = root->useTorvale && Engine::ONLINE && root->torv->loggedIn && root->storage->torvaleOptIn();
+    level.useTorvale = root->useTorvale && Engine::ONLINE && root->torv->loggedIn() && root->storage->torvaleOptIn();
     level.count = campaign ? root->numAutoLevels : root->num_levels;
     level.currentLevel = root->currentLevel();
     const int scene = root->cheatMode ? cheatScene : root->debugMode ? debugScene : level.currentLevel;
