@@ -47,10 +47,13 @@ void BundlesManager::unpackBundle(BundleVO* bundle, Progress onProgress, Notice 
     if (!beginStep(PHASE_UNPACKING, bundle, std::move(onFinished), std::move(resetState)))
         return;
     bundle->unpackFolder = bundle->folder();
+    step_.onProgress = std::move(onProgress);
+    step_.unpacked = 0;
+    const auto onEntries = [this](double ratio) { step_.onProgress(step_.unpacked = ratio); };
     step_.zip = make<ZipManager>();
     step_.zip->onError = {this, &BundlesManager::onUnpackingFailed};
     step_.zip->unzipDirectory(archiveOf(*bundle), bundle->folder(), {this, &BundlesManager::onUnpacked}, false,
-                              std::move(onProgress));
+                              {this, onEntries});
 }
 
 void BundlesManager::closing() {
@@ -59,6 +62,8 @@ void BundlesManager::closing() {
         step_.download->stop();
     if (step_.zip)
         step_.zip->stop();
+    if (step_.check)
+        step_.check->stop();
     processPhase = PHASE_IDLE;
 }
 
@@ -114,9 +119,16 @@ bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
 }
 
 void BundlesManager::onUnpacked() {
-    // An archive can be read to its end and still lack what the set needs.
-    if (const std::string missing = missingFileOf(step_.bundle->folder()); !missing.empty())
-        return discardDamagedArchive("it lacks " + missing);
+    // An archive can be read to its end and still lack what the set needs, or hold a picture that is cut short.
+    const auto onPictures = [this](double ratio) { step_.onProgress(step_.unpacked + ratio * (1 - step_.unpacked)); };
+    step_.check = make<SetCheck>();
+    step_.check->start(step_.bundle->folder(),
+                       {.onProgress = {this, onPictures}, .onChecked = {this, &BundlesManager::onChecked}});
+}
+
+void BundlesManager::onChecked(const std::string& fault) {
+    if (!fault.empty())
+        return discardDamagedArchive(fault);
     // Stored before the archive goes, so that a kill in between costs no second download.
     step_.bundle->status = BundleVO::UNPACKED;
     saveBundles();

@@ -13,6 +13,7 @@ class AssetManager;
 namespace game::bundles {
 
 class ArchiveDownload;
+class SetCheck;
 class ZipManager;
 
 /// The art sets, which of them is selected, and the progress in each, kept in the store "bundles".
@@ -80,6 +81,7 @@ private:
     void onDownloaded(std::string& bytes);
     void saveArchive(const std::string& bytes);
     void onUnpacked();
+    void onChecked(const std::string& fault);
     void onUnpackingFailed(const std::exception& error);
     void discardDamagedArchive(const std::string& reason);
     void failDownload(const std::string& reason);
@@ -87,12 +89,16 @@ private:
 
     struct Step {
         vo::BundleVO* bundle = nullptr;
+        Progress onProgress;
+        /// How far the unpacking had come when it last told; the check fills the rest.
+        double unpacked = 0;
         Notice onFinished;
         Notice resetState;
         /// Owns the callbacks of the transfer and of the permission request.
         runtime::core::Owner waiting;
         runtime::core::Ref<ArchiveDownload> download;
         runtime::core::Ref<ZipManager> zip;
+        runtime::core::Ref<SetCheck> check;
     };
 
     runtime::storage::Store store_{"bundles"};
