@@ -1,5 +1,6 @@
 #include "game/bundles/BundleContents.hpp"
 
+#include "game/bundles/SetLayout.hpp"
 #include "game/vo/SceneData.hpp"
 #include "runtime/assets/Pictures.hpp"
 #include "runtime/core/Files.hpp"
@@ -17,9 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vo::SceneData;
 
-constexpr const char* startupPicture = "startupHD.jpg";
-constexpr const char* sceneDataFile = "data/sceneData.xml";
-constexpr const char* dataFolder = "data";
 constexpr std::array<std::string_view, 3> pictureExtensions = {".png", ".jpg", ".jpeg"};
 
 bool isPicture(const fs::path& file) {
@@ -58,25 +56,24 @@ struct Needs {
 Needs needsOf(const fs::path& folder) {
     pugi::xml_document sceneData;
     const pugi::xml_node scenes =
-        sceneData.load_file((folder / sceneDataFile).c_str()) ? sceneData.document_element() : pugi::xml_node();
+        sceneData.load_file((folder / SetLayout::sceneData).c_str()) ? sceneData.document_element() : pugi::xml_node();
     const auto sceneCount = static_cast<int>(std::ranges::distance(scenes.children("scene")));
     if (sceneCount == 0)
-        return {.missing = sceneDataFile};
+        return {.missing = SetLayout::sceneData};
 
-    const std::map<std::string, fs::path> thumbnails = pictureNames(folder / dataFolder);
-    std::vector<fs::path> needed = {startupPicture};
+    const fs::path data = SetLayout::dataFolder;
+    const std::map<std::string, fs::path> thumbnails = pictureNames(folder / data);
+    std::vector<fs::path> needed = {SetLayout::startupPicture};
     for (int scene = 0; scene < sceneCount; ++scene) {
         const auto thumbnail = thumbnails.find(backgroundName(scene));
         if (thumbnail == thumbnails.end())
-            return {.missing = (fs::path(dataFolder) / backgroundName(scene)).string() + " (thumbnail)"};
-        if (const fs::path holder = fs::path(dataFolder) / thumbnail->second;
-            std::ranges::find(needed, holder) == needed.end())
+            return {.missing = (data / backgroundName(scene)).string() + " (thumbnail)"};
+        if (const fs::path holder = data / thumbnail->second; std::ranges::find(needed, holder) == needed.end())
             needed.push_back(holder);
-        needed.push_back(fs::path("backgrounds") / (backgroundName(scene) + ".jpg"));
-        needed.push_back(fs::path("scene_items") / (atlasName(scene) + ".png"));
-        needed.push_back(fs::path("scene_items") / (atlasName(scene) + ".xml"));
+        const SetLayout::ScenePaths files = SetLayout::pathsOf(scene);
+        std::ranges::copy(files.always(), std::back_inserter(needed));
         if (std::ranges::any_of(itemsOf(scenes, scene), &vo::SceneEntry::isForeground))
-            needed.push_back(fs::path("foregrounds") / (foregroundName(scene) + ".png"));
+            needed.push_back(files.foreground);
     }
     for (const fs::path& file : needed)
         if (std::error_code unreadable; !fs::is_regular_file(folder / file, unreadable))

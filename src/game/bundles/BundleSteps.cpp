@@ -111,10 +111,7 @@ bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
     if (missing.empty())
         return false;
     log("The art set " + bundle->id + " lacks " + missing + " and is downloaded again");
-    bundle->markNotDownloaded();
-    saveBundles();
-    std::error_code ignored;
-    fs::remove_all(bundle->folder(), ignored);
+    markDamaged(*bundle);
     return true;
 }
 
@@ -144,14 +141,18 @@ void BundlesManager::onUnpackingFailed(const std::exception& error) {
     discardDamagedArchive(error.what());
 }
 
-/// The set is downloaded anew at the next try, into a folder that holds nothing of this archive.
 void BundlesManager::discardDamagedArchive(const std::string& reason) {
-    step_.bundle->markNotDownloaded();
+    markDamaged(*step_.bundle);
+    failDownload(reason);
+}
+
+/// The set is downloaded anew at the next try, into a folder that holds nothing of what it had.
+void BundlesManager::markDamaged(BundleVO& bundle) {
+    bundle.markNotDownloaded();
     saveBundles();
     std::error_code ignored;
-    fs::remove(archiveOf(*step_.bundle), ignored);
-    fs::remove_all(step_.bundle->folder(), ignored);
-    failDownload(reason);
+    fs::remove(archiveOf(bundle), ignored);
+    fs::remove_all(bundle.folder(), ignored);
 }
 
 void BundlesManager::failDownload(const std::string& reason) {

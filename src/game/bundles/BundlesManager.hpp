@@ -84,6 +84,8 @@ private:
     void onChecked(const std::string& fault);
     void onUnpackingFailed(const std::exception& error);
     void discardDamagedArchive(const std::string& reason);
+    /// The one way in which a set is found damaged: "not downloaded", stored so, without its folder or archive.
+    void markDamaged(vo::BundleVO& bundle);
     void failDownload(const std::string& reason);
     void failStep(const std::string& alert);
 
