@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
+#include "game/bundles/SetLayout.hpp"
 #include "game/native/FullScreen.hpp"
 #include "game/ui/BackgroundImage.hpp"
 #include "game/utils/ConnectionChecker.hpp"
@@ -181,7 +182,7 @@ void Engine::queueAssets() {
     assets = make<AssetManager>();
     assets->enqueue(includesPath("common_ui_audio"));
     assets->enqueue(includesPath("ui"));
-    assets->enqueue(gameFolder / "data");
+    assets->enqueue(gameFolder / bundles::SetLayout::dataFolder);
 }
 
 void Engine::listenToApplication() {

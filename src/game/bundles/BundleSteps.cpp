@@ -47,10 +47,13 @@ void BundlesManager::unpackBundle(BundleVO* bundle, Progress onProgress, Notice 
     if (!beginStep(PHASE_UNPACKING, bundle, std::move(onFinished), std::move(resetState)))
         return;
     bundle->unpackFolder = bundle->folder();
+    step_.onProgress = std::move(onProgress);
+    step_.unpacked = 0;
+    const auto onEntries = [this](double ratio) { step_.onProgress(step_.unpacked = ratio); };
     step_.zip = make<ZipManager>();
     step_.zip->onError = {this, &BundlesManager::onUnpackingFailed};
     step_.zip->unzipDirectory(archiveOf(*bundle), bundle->folder(), {this, &BundlesManager::onUnpacked}, false,
-                              std::move(onProgress));
+                              {this, onEntries});
 }
 
 void BundlesManager::closing() {
@@ -59,6 +62,8 @@ void BundlesManager::closing() {
         step_.download->stop();
     if (step_.zip)
         step_.zip->stop();
+    if (step_.check)
+        step_.check->stop();
     processPhase = PHASE_IDLE;
 }
 
@@ -106,17 +111,21 @@ bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
     if (missing.empty())
         return false;
     log("The art set " + bundle->id + " lacks " + missing + " and is downloaded again");
-    bundle->markNotDownloaded();
-    saveBundles();
-    std::error_code ignored;
-    fs::remove_all(bundle->folder(), ignored);
+    markDamaged(*bundle);
     return true;
 }
 
 void BundlesManager::onUnpacked() {
-    // An archive can be read to its end and still lack what the set needs.
-    if (const std::string missing = missingFileOf(step_.bundle->folder()); !missing.empty())
-        return discardDamagedArchive("it lacks " + missing);
+    // An archive can be read to its end and still lack what the set needs, or hold a picture that is cut short.
+    const auto onPictures = [this](double ratio) { step_.onProgress(step_.unpacked + ratio * (1 - step_.unpacked)); };
+    step_.check = make<SetCheck>();
+    step_.check->start(step_.bundle->folder(),
+                       {.onProgress = {this, onPictures}, .onChecked = {this, &BundlesManager::onChecked}});
+}
+
+void BundlesManager::onChecked(const std::string& fault) {
+    if (!fault.empty())
+        return discardDamagedArchive(fault);
     // Stored before the archive goes, so that a kill in between costs no second download.
     step_.bundle->status = BundleVO::UNPACKED;
     saveBundles();
@@ -132,14 +141,18 @@ void BundlesManager::onUnpackingFailed(const std::exception& error) {
     discardDamagedArchive(error.what());
 }
 
-/// The set is downloaded anew at the next try, into a folder that holds nothing of this archive.
 void BundlesManager::discardDamagedArchive(const std::string& reason) {
-    step_.bundle->markNotDownloaded();
+    markDamaged(*step_.bundle);
+    failDownload(reason);
+}
+
+/// The set is downloaded anew at the next try, into a folder that holds nothing of what it had.
+void BundlesManager::markDamaged(BundleVO& bundle) {
+    bundle.markNotDownloaded();
     saveBundles();
     std::error_code ignored;
-    fs::remove(archiveOf(*step_.bundle), ignored);
-    fs::remove_all(step_.bundle->folder(), ignored);
-    failDownload(reason);
+    fs::remove(archiveOf(bundle), ignored);
+    fs::remove_all(bundle.folder(), ignored);
 }
 
 void BundlesManager::failDownload(const std::string& reason) {

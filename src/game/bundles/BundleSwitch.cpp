@@ -4,6 +4,7 @@
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/bundles/BundlesManager.hpp"
+#include "game/bundles/SetLayout.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/assets/Pictures.hpp"
@@ -14,8 +15,6 @@
 namespace game::bundles {
 namespace {
 
-constexpr const char* pictureName = "startupHD.jpg";
-constexpr const char* dataFolder = "data";
 /// Of the progress; the data takes the rest.
 constexpr double pictureShare = 0.5;
 constexpr double settleSeconds = 0.15;
@@ -29,7 +28,7 @@ bool hasScenes(const AssetManager& data) {
 
 void BundleSwitch::start() {
     running_ = true;
-    const std::filesystem::path file = bundle_->folder() / pictureName;
+    const std::filesystem::path file = bundle_->folder() / SetLayout::startupPicture;
     if (std::error_code ignored; !std::filesystem::exists(file, ignored))
         return stop("BG file doesn't exist :\n" + file.string());
     runtime::assets::loadPicture(file, {this, &BundleSwitch::onPictureDecoded});
@@ -48,11 +47,11 @@ void BundleSwitch::abandon() {
 
 void BundleSwitch::onPictureDecoded(Bitmap& picture) {
     if (picture.empty())
-        return stop("BG file can't be read :\n" + (bundle_->folder() / pictureName).string());
+        return stop("BG file can't be read :\n" + (bundle_->folder() / SetLayout::startupPicture).string());
     picture_ = std::move(picture);
     listener_.onProgress(pictureShare);
     data_ = make<AssetManager>();
-    data_->enqueue(bundle_->folder() / dataFolder);
+    data_->enqueue(bundle_->folder() / SetLayout::dataFolder);
     data_->loadQueue({this, &BundleSwitch::onDataProgress});
 }
 
@@ -69,7 +68,7 @@ void BundleSwitch::onDataProgress(double ratio) {
 void BundleSwitch::takeOver() {
     running_ = false;
     Engine& engine = *Engine::inst;
-    engine.assets->unloadFolder(engine.gameFolder / dataFolder);
+    engine.assets->unloadFolder(engine.gameFolder / SetLayout::dataFolder);
     engine.assets->addAll(*std::exchange(data_, nullptr));
     engine.useGameFolder(bundle_->folder());
     ui::SoundManager::getInstance()->playMenuMusic(true);

@@ -13,6 +13,7 @@ class AssetManager;
 namespace game::bundles {
 
 class ArchiveDownload;
+class SetCheck;
 class ZipManager;
 
 /// The art sets, which of them is selected, and the progress in each, kept in the store "bundles".
@@ -80,19 +81,26 @@ private:
     void onDownloaded(std::string& bytes);
     void saveArchive(const std::string& bytes);
     void onUnpacked();
+    void onChecked(const std::string& fault);
     void onUnpackingFailed(const std::exception& error);
     void discardDamagedArchive(const std::string& reason);
+    /// The one way in which a set is found damaged: "not downloaded", stored so, without its folder or archive.
+    void markDamaged(vo::BundleVO& bundle);
     void failDownload(const std::string& reason);
     void failStep(const std::string& alert);
 
     struct Step {
         vo::BundleVO* bundle = nullptr;
+        Progress onProgress;
+        /// How far the unpacking had come when it last told; the check fills the rest.
+        double unpacked = 0;
         Notice onFinished;
         Notice resetState;
         /// Owns the callbacks of the transfer and of the permission request.
         runtime::core::Owner waiting;
         runtime::core::Ref<ArchiveDownload> download;
         runtime::core::Ref<ZipManager> zip;
+        runtime::core::Ref<SetCheck> check;
     };
 
     runtime::storage::Store store_{"bundles"};

@@ -1,6 +1,7 @@
 #include "game/screens/Gallery3D.hpp"
 
 #include "game/Root.hpp"
+#include "game/bundles/SetLayout.hpp"
 #include "game/overlays/GalleryInstructionsOverlay.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/screens/Wallpapers.hpp"
@@ -11,6 +12,7 @@
 #include "game/utils/Map3DLoader.hpp"
 #include "game/utils/executeAfterFrames.hpp"
 #include "game/utils/fx/Gallery3DParticle.hpp"
+#include "game/vo/SceneData.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/input/Gestures.hpp"
 #include "runtime/motion/FrameScheduler.hpp"
@@ -79,14 +81,14 @@ void Gallery3D::onMenuPressed() {
 }
 
 std::string Gallery3D::pictureName() const {
-    return "bg" + std::to_string(index_);
+    return vo::SceneData::backgroundName(index_);
 }
 
 void Gallery3D::loadPicture() {
     progressBar_->setRatio(0);
     progressBar_->setVisible(true);
 
-    assetsManager->enqueue(gameFolder / "backgrounds" / (pictureName() + ".jpg"));
+    assetsManager->enqueue(gameFolder / bundles::SetLayout::pathsOf(index_).background);
     loading_ = assetsManager->loadQueue({this, [this](double ratio) { onLoadProgress(pictureProgress_, ratio); }});
     mapLoader_->loadFile(gameFolder / "displace_maps" / (std::to_string(index_) + "map.jpg"));
     pictureProgress_ = 0;

@@ -85,11 +85,15 @@ void Game::onLoading(double ratio) {
 }
 
 void Game::startLevel() {
-    if (!files_.background()) {
+    if (files_.background())
+        container = add<play::Scene>(level_.currentLevelScene, files_.background());
+    // A level with nothing to find could never be won, nor ended in Casual.
+    if (!container || !container->hasItemsToFind()) {
+        if (container)
+            removeChild(std::exchange(container, nullptr), true);
         built_ = true;
         return showWhenBuilt();
     }
-    container = add<play::Scene>(level_.currentLevelScene, files_.background());
     scaledUpGFX = add<play::EnlargedTile>(zoomAndPanWrapper().ui_rect);
     if (Engine::inst->using3DMaps)
         preview_.emplace(*container, level_.currentLevelScene, *backdrop_);

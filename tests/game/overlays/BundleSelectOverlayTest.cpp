@@ -322,8 +322,13 @@ TEST_F(ChooserTest, ClosingAbandonsAnUnpackingButNotAnApply) {
 }
 
 TEST_F(ChooserTest, AnApplyThatStopsLeavesThePreviousSetInPlay) {
-    offer(zipOf(changed("startupHD.jpg", [](auto& entry) { entry.bytes = "no picture"; })));
-    startAndTapSnow();
+    start();
+    choose("first_snow");
+    choose("mossvale");
+    writeAtomically(options.home / "storage/first_snow/startupHD.jpg", "no picture"); // since it was unpacked
+    game().wait(2);
+    openChooser();
+    tapTile("first_snow");
     ASSERT_TRUE(game().waitFor({.text = "BG file can't be read"}));
     game().wait(2.5);
     EXPECT_EQ(setInPlay(), "mossvale");
@@ -332,7 +337,12 @@ TEST_F(ChooserTest, AnApplyThatStopsLeavesThePreviousSetInPlay) {
     EXPECT_DOUBLE_EQ(ui::SoundManager::inst->menuMusic->volume(), 0.4);
 }
 
-TEST_F(ChooserTest, AnArchiveThatLacksAFileOfTheSetIsDamagedAndTheNextTapBringsItWhole) {
+TEST_F(ChooserTest, AnArchiveThatLacksAFileOfTheSetOrCutsOneShortIsDamagedAndTheNextTapBringsItWhole) {
+    const auto cutShort = [this](const std::string& name, std::size_t keptFromEnd = 0) {
+        return changed(name, [keptFromEnd](auto& entry) {
+            entry.bytes.resize(keptFromEnd ? entry.bytes.size() - keptFromEnd : entry.bytes.size() / 2);
+        });
+    };
     const auto noScenes = changed("data/sceneData.xml", [](auto& entry) { entry.bytes = "<scenes/>"; });
     const auto otherThumbnail = changed("data/small.xml", [](auto& entry) {
         entry.bytes = R"(<TextureAtlas><SubTexture name="bg1" x="0" y="0" width="99" height="132"/></TextureAtlas>)";
@@ -349,7 +359,15 @@ TEST_F(ChooserTest, AnArchiveThatLacksAFileOfTheSetIsDamagedAndTheNextTapBringsI
         {"no item places", without("scene_items/scene0.xml")},
         {"no foreground where the scene has one", without("foregrounds/fg0.png")},
         {"a thumbnail description without its picture", without("data/small.jpg")},
-        {"thumbnails of other scenes", otherThumbnail}};
+        {"thumbnails of other scenes", otherThumbnail},
+        {"a background cut short", cutShort("backgrounds/bg0.jpg")},
+        {"a background without its last bytes", cutShort("backgrounds/bg0.jpg", 2)},
+        {"an item sheet cut short", cutShort("scene_items/scene0.png")},
+        {"a foreground cut short", cutShort("foregrounds/fg0.png")},
+        {"a thumbnail picture cut short", cutShort("data/small.jpg")},
+        {"a start-up picture cut short", cutShort("startupHD.jpg")},
+        {"an item sheet that is no picture",
+         changed("scene_items/scene0.png", [](auto& entry) { entry.bytes = "PNG"; })}};
     for (const auto& [name, entries] : archives) {
         SCOPED_TRACE(name);
         stop();

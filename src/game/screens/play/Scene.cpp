@@ -51,6 +51,11 @@ void Scene::parseSceneData(int number) {
             sceneItems_arr.push_back(make<ui::SceneItem>(this, number, entry));
 }
 
+bool Scene::hasItemsToFind() const {
+    return std::ranges::any_of(
+        sceneItems_arr, [](const ui::SceneItem* item) { return couldBeAsked(*item) && !item->missingTexture(); });
+}
+
 void Scene::addEffects(int itemSize, int penalty) {
     itemSize_ = itemSize;
     ui::PenaltyPoint::createPenaltyGFX(this, itemSize, penalty);

@@ -25,6 +25,9 @@ public:
     /// Back to front.
     std::vector<Ref<ui::SceneItem>> sceneItems_arr;
 
+    /// Some item that can be asked for has its picture.
+    bool hasItemsToFind() const;
+
     /// Adds the layers of the effects on top. Labels are `itemSize` high on the screen.
     void addEffects(int itemSize, int penalty);
 

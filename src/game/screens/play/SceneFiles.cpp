@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/bundles/SetLayout.hpp"
 #include "game/vo/SceneData.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/render/Texture.hpp"
@@ -16,13 +17,12 @@ void SceneFiles::load(Callback<double> onProgress, Foreground wanted) {
     thumbnail_ = pictureByName();
 
     const std::filesystem::path& folder = Engine::inst->gameFolder;
-    assets->enqueue(folder / "scene_items" / (atlasName(scene_) + ".png"));
-    assets->enqueue(folder / "scene_items" / (atlasName(scene_) + ".xml"));
-    assets->enqueue(folder / "backgrounds" / (backgroundName(scene_) + ".jpg"));
+    const bundles::SetLayout::ScenePaths files = bundles::SetLayout::pathsOf(scene_);
+    for (const std::filesystem::path& file : files.always())
+        assets->enqueue(folder / file);
     std::error_code unreadable;
-    if (const auto foreground = folder / "foregrounds" / (foregroundName(scene_) + ".png");
-        wanted == Foreground::Load && exists(foreground, unreadable))
-        assets->enqueue(foreground);
+    if (wanted == Foreground::Load && exists(folder / files.foreground, unreadable))
+        assets->enqueue(folder / files.foreground);
     loading_ = assets->loadQueue(std::move(onProgress));
     requested_ = true;
 }

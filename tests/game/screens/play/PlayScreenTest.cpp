@@ -2,6 +2,7 @@
 #include "game/screens/play/Scene.hpp"
 #include "game/ui/ProgressBar.hpp"
 #include "game/utils/LocalStorage.hpp"
+#include "runtime/core/Files.hpp"
 #include "tests/game/screens/play/PlayTest.hpp"
 
 namespace {
@@ -311,13 +312,34 @@ TEST_F(PlayScreen, ABackgroundThatCannotBeLoadedLeadsBackWithAnAlert) {
     EXPECT_TRUE(shows("Alert"));
 }
 
-TEST_F(PlayScreen, ASceneWithoutItsAtlasAsksForNothing) {
-    removeFile(std::string(setFolder) + "scene_items/scene0.png");
-    play("normal");
-    EXPECT_TRUE(player().asked().empty());
-    pressHint();
-    enterFreePlay("training");
-    EXPECT_TRUE(game().waitFor({.text = "Good Job!"}));
+TEST_F(PlayScreen, ALevelWithNothingToFindNeverStarts) {
+    const std::string sheet = std::string(setFolder) + "scene_items/scene0.png";
+    const std::string places = std::string(setFolder) + "scene_items/scene0.xml";
+    const std::string sceneData = std::string(setFolder) + "data/sceneData.xml";
+    std::map<std::string, std::string> whole;
+    for (const std::string& file : {sheet, places, sceneData})
+        whole[file] = runtime::core::readFile(appFile(file));
+
+    const std::pair<const char*, std::function<void()>> levels[] = {
+        {"no item sheet", [&] { removeFile(sheet); }},
+        {"an item sheet cut short", [&] { replaceFile(sheet, whole[sheet].substr(0, whole[sheet].size() / 2)); }},
+        {"item places that name no picture", [&] { replaceFile(places, "<TextureAtlas imagePath=\"scene0.png\"/>"); }},
+        {"no item that can be asked", [&] { keepItems(0); }}};
+    store("hintsLeft", 3);
+    for (const auto& [name, damage] : levels) {
+        damage();
+        for (const char* difficulty : {"easy", "training"}) {
+            SCOPED_TRACE(std::string(name) + ", " + difficulty);
+            start();
+            enterFreePlay(difficulty);
+            EXPECT_TRUE(game().waitForScreen("LevelSelect", 1));
+            EXPECT_TRUE(game().shows({.text = "Sorry, this level could not be loaded.", .within = "Alert"}));
+            EXPECT_FALSE(shows("GamePanel"));
+            EXPECT_EQ(game().store()["hintsLeft"], 3);
+        }
+        for (const auto& [file, content] : whole)
+            replaceFile(file, content);
+    }
 }
 
 TEST_F(PlayScreen, LeavingAtAnyMomentLeavesNothingBehind) {
