@@ -113,13 +113,16 @@ TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
 TEST_F(LocalStorageTest, AStoredCountAboveWhatIsReadBackReadsAsTheMostAndAWinKeepsIt) {
     setConfig("//lock_hints", "true");
     const int most = largestStored<int>();
-    for (const json& stored : {json(most + 1), json(1e300), json(most)}) {
-        SCOPED_TRACE(stored.dump());
+    // As a player who edits the file may write them; a date that far off is no date.
+    for (const std::string& stored : {std::to_string(most + 1), std::string("1e300"), std::string("1e309"),
+                                      std::string("1.5E+400"), "1" + std::string(400, '0'), std::to_string(most)}) {
+        SCOPED_TRACE(stored);
         for (const char* key : {"numTokens", "numSpins", "hintsLeft", "levelsPlayed", "levelsUnlocked", "playerLevel",
-                                "totalSpins", "level3"})
-            store(key, stored);
-        store("loterryAvailDate", 1e300); // a date that far off is no date
+                                "totalSpins", "level3", "loterryAvailDate"})
+            storeText(key, stored);
+        clearLog();
         start();
+        EXPECT_FALSE(logged("moved aside"));
         const LocalStorage& s = storage();
         EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed, s.levelsUnlocked, s.playerMapLevel,
                         s.totalSpins}),
@@ -127,7 +130,7 @@ TEST_F(LocalStorageTest, AStoredCountAboveWhatIsReadBackReadsAsTheMostAndAWinKee
         EXPECT_TRUE(s.isLotteryAvailable());
         EXPECT_FALSE(storage().isHighscore(3, std::numeric_limits<int>::max()));
         EXPECT_EQ(storage().oldBestScore, most);
-        EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", stored}}).highScore, most);
+        EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", game().store()["level3"]}}).highScore, most);
 
         game().page("game");
         support::TestPlayer(game()).win();
