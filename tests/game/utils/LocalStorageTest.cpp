@@ -87,7 +87,7 @@ TEST_F(LocalStorageTest, AValueOfTheWrongTypeCountsAsAbsent) {
             store(key, wrong);
         start();
         EXPECT_EQ(state(), fresh) << wrong;
-        EXPECT_TRUE(storage().isHighscore(3, 1));
+        EXPECT_EQ(storage().bestScore(3), 0);
     }
 }
 
@@ -100,12 +100,14 @@ TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
     storage().cacheNumSpins(huge);
     storage().setHintsLeft(huge - 1);
     storage().saveLevelsPlayed(huge);
+    storage().saveBestScore(2, huge);
     EXPECT_TRUE(storage().isMatch3Highscore(huge));
 
     start();
     const int most = largestStored<int>();
     const LocalStorage& s = storage();
-    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed}), json({most, most, most, most}));
+    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed, s.bestScore(2)}),
+              json({most, most, most, most, most}));
     EXPECT_FALSE(storage().isMatch3Highscore(huge));
     EXPECT_EQ(storage().oldBestMatch3Score, most);
 }
@@ -128,8 +130,7 @@ TEST_F(LocalStorageTest, AStoredCountAboveWhatIsReadBackReadsAsTheMostAndAWinKee
                         s.totalSpins}),
                   json({most, most, most, most, most, most, most}));
         EXPECT_TRUE(s.isLotteryAvailable());
-        EXPECT_FALSE(storage().isHighscore(3, std::numeric_limits<int>::max()));
-        EXPECT_EQ(storage().oldBestScore, most);
+        EXPECT_EQ(storage().bestScore(3), most);
         EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", game().store()["level3"]}}).highScore, most);
 
         game().page("game");
@@ -160,10 +161,9 @@ TEST_F(LocalStorageTest, TakesOverTheStoreOfAnEarlierVersionAndHidesItsPassword)
 
 TEST_F(LocalStorageTest, OnlyABetterScoreCountsAndTheWheelOpensJustAfterItsDate) {
     start();
-    EXPECT_FALSE(storage().isHighscore(2, 0));
-    EXPECT_TRUE(storage().isHighscore(2, 500));
-    EXPECT_FALSE(storage().isHighscore(2, 500));
-    EXPECT_EQ(storage().oldBestScore, 500);
+    EXPECT_EQ(storage().bestScore(2), 0);
+    storage().saveBestScore(2, 500);
+    EXPECT_EQ(storage().bestScore(2), 500);
     EXPECT_TRUE(storage().isPairsHighscore(2, 30, true) && storage().isPairsHighscore(2, 20, false) &&
                 storage().isMatch3Highscore(10));
     for (const auto& [key, best] :
