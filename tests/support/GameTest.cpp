@@ -28,7 +28,11 @@ GameTest::~GameTest() {
 }
 
 void GameTest::store(const std::string& key, nlohmann::json value, const std::string& storeName) {
-    toStore_.push_back({storeName, key, std::move(value)});
+    toStore_.push_back({storeName, key, std::move(value), std::nullopt});
+}
+
+void GameTest::storeText(const std::string& key, std::string text) {
+    toStore_.push_back({{}, key, nullptr, std::move(text)});
 }
 
 void GameTest::setConfig(const std::string& xpath, const std::string& value) {
@@ -52,8 +56,19 @@ AppFolder GameTest::ownAppFolder() {
 void GameTest::prepare() {
     stop();
     game_ = std::make_unique<drive::Driver>(options);
-    for (const auto& [storeName, key, value] : std::exchange(toStore_, {}))
-        runtime::storage::Store(storeName.empty() ? game::utils::LocalStorage::storeName() : storeName).set(key, value);
+    bool texts = false;
+    for (const auto& [storeName, key, value, text] : std::exchange(toStore_, {})) {
+        runtime::storage::Store written(storeName.empty() ? game::utils::LocalStorage::storeName() : storeName);
+        if (text)
+            written.setText(key, *text);
+        else
+            written.set(key, value);
+        texts = texts || text;
+    }
+    if (texts) {
+        game_.reset();
+        game_ = std::make_unique<drive::Driver>(options);
+    }
 }
 
 void GameTest::launch() {

@@ -22,6 +22,9 @@ protected:
     void useDevice(std::string_view name) { options.device = runtime::host::Device::named(name); }
     /// Puts a value into the main store, or into a named one.
     void store(const std::string& key, nlohmann::json value, const std::string& storeName = {});
+    /// Puts a text into the main store as it stands, as a player who edits the file would, to be read as a start
+    /// reads the file.
+    void storeText(const std::string& key, std::string text);
     /// Sets the elements or attributes of config.xml that an XPath selects, as in `setConfig("//lock_levels",
     /// "false")`.
     void setConfig(const std::string& xpath, const std::string& value);
@@ -58,6 +61,7 @@ private:
         std::string storeName;
         std::string key;
         nlohmann::json value;
+        std::optional<std::string> text;
     };
 
     /// Makes the copy on first use, and points `options` at it.

@@ -22,7 +22,9 @@
 #include "game/utils/executeAfterFrames.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/core/Clock.hpp"
 #include "runtime/host/System.hpp"
+#include "runtime/motion/Timers.hpp"
 
 namespace game::screens {
 
@@ -33,6 +35,8 @@ using platform::PlatformWrapper;
 
 constexpr const char* ownPageID = "mainMenu";
 constexpr int galleryPrice = 50;
+/// The longest the menu goes without looking whether the daily reward's wait has ended.
+constexpr double lotteryWatchSeconds = 60;
 
 std::string describe(const Style& style) {
     std::string text;
@@ -77,6 +81,7 @@ void MainMenu::onAddedToStage() {
 
     rootInst->createBG();
     createEntries();
+    watchLottery();
     enter();
 
     rootInst->onBackButtonPressed = nullptr;
@@ -84,6 +89,10 @@ void MainMenu::onAddedToStage() {
     trackScreenView("mainMenu");
     // The campaign's map is made on the frames after the first, and is then ready when it is asked for.
     executeAfterFrames({this, [] { map::Map::prepare(); }});
+}
+
+void MainMenu::onAppResumed() {
+    checkLottery();
 }
 
 void MainMenu::cleanUp() {
@@ -124,6 +133,8 @@ void MainMenu::onSelected(ui::MainMenuButton* button) {
         return;
 
     menuID = button->id;
+    if (menuID == "lottery")
+        checkLottery();
     if (passesThroughChooser(menuID))
         return openChooser();
     if (!leavesMenu(menuID))
@@ -192,6 +203,25 @@ void MainMenu::openDailyReward() {
         overlay_ = add<overlays::DailyReward>(true);
     else
         openSidePage("slots");
+}
+
+void MainMenu::watchLottery() {
+    lotteryWatch_.cancel();
+    if (lotteryAvailable || !lotteryButton_)
+        return;
+    const std::int64_t now = Clock::current().date();
+    // It opens just after its date.
+    const double wait = static_cast<double>(storage->loterryAvailDate.value_or(now) - now + 1) / 1000;
+    lotteryWatch_ = startTimeout(std::clamp(wait, 0.0, lotteryWatchSeconds), {this, &MainMenu::checkLottery});
+}
+
+void MainMenu::checkLottery() {
+    if (!lotteryAvailable && storage->isLotteryAvailable()) {
+        lotteryAvailable = true;
+        if (lotteryButton_)
+            lotteryButton_->unlock();
+    }
+    watchLottery();
 }
 
 void MainMenu::openMoreGames() {

@@ -23,6 +23,7 @@ public:
 
 protected:
     void onAddedToStage() override;
+    void onAppResumed() override;
     void cleanUp() override;
 
 private:
@@ -63,6 +64,11 @@ private:
     void play(bool campaign);
     void openSidePage(const std::string& pageID);
     void openDailyReward();
+    /// While the day's spin is taken, looks again when its wait should have ended, and at least once a minute,
+    /// since the date can jump.
+    void watchLottery();
+    /// Unlocks the daily reward once its wait has ended.
+    void checkLottery();
     void openMoreGames();
     void openGallery();
     void offerGallery();
@@ -79,6 +85,7 @@ private:
     bool useGLH = false;
 
     Ref<ui::MainMenuButton> lotteryButton_;
+    Handle lotteryWatch_;
     /// The overlay that an entry opened last.
     Weak<Node> overlay_;
     std::vector<Tween> entrance_;

@@ -125,15 +125,25 @@ MainMenuButton::MainMenuButton(int posX, int posY, std::string txt, Callback<Mai
     setPosition(posX, posY);
     setName(this->id);
 
-    if (this->id == dailyRewardId && !locked) {
-        goldenCycle_ = make<GoldenCycle>(button_->defaultSkin(), button_->localBounds());
-        // Beneath the label, which the sparkles would hide.
-        button_->addChildAt(goldenCycle_, button_->childIndex(button_->defaultSkin()) + 1);
-    }
+    if (!locked)
+        startGoldenCycle();
 }
 
 void MainMenuButton::setLabel(std::string txt) {
     button_->setLabel(std::move(txt));
+}
+
+void MainMenuButton::unlock() {
+    if (std::exchange(locked, false))
+        startGoldenCycle();
+}
+
+void MainMenuButton::startGoldenCycle() {
+    if (id != dailyRewardId || goldenCycle_)
+        return;
+    goldenCycle_ = make<GoldenCycle>(button_->defaultSkin(), button_->localBounds());
+    // Beneath the label, which the sparkles would hide.
+    button_->addChildAt(goldenCycle_, button_->childIndex(button_->defaultSkin()) + 1);
 }
 
 void MainMenuButton::inOutTransition() {

@@ -27,6 +27,9 @@ public:
 
     void setLabel(std::string txt);
 
+    /// Lets a locked button flash when pressed, and gives the daily-reward button its golden cycle.
+    void unlock();
+
     /// Ends the daily-reward button's golden cycle, and with it every running tween. On any other it does nothing.
     void inOutTransition();
 
@@ -35,6 +38,7 @@ public:
 
 private:
     void onTriggered();
+    void startGoldenCycle();
 
     Callback<MainMenuButton*> onSelected_;
     Ref<runtime::controls::SkinnedButton> button_;

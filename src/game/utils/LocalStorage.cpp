@@ -28,6 +28,10 @@ std::int64_t now() {
     return Clock::current().date();
 }
 
+std::string bestScoreKey(int level) {
+    return "level" + std::to_string(level);
+}
+
 } // namespace
 
 template <class T>
@@ -245,8 +249,12 @@ void LocalStorage::recordLoterryTime() {
     save("loterryTime", loterryTime, now());
 }
 
-bool LocalStorage::isHighscore(int level, int score) {
-    return beatsBest("level" + std::to_string(level), score, oldBestScore);
+int LocalStorage::bestScore(int level) const {
+    return load<int>(bestScoreKey(level)).value_or(0);
+}
+
+void LocalStorage::saveBestScore(int level, int score) {
+    store_.set(bestScoreKey(level), storable<int>(score));
 }
 
 bool LocalStorage::isPairsHighscore(int level, int score, bool arcadeMode) {

@@ -80,11 +80,13 @@ public:
     void recordLoterryAvailableDate();
     void recordLoterryTime();
 
-    /// Each keeps the best score so far in its field, and stores a better one and answers true.
-    int oldBestScore = 0;
+    /// The best score of a level of free play, 0 when none is stored, and storing a new one.
+    int bestScore(int level) const;
+    void saveBestScore(int level, int score);
+
+    /// For the mini-games: each keeps the best score so far in its field, and stores a better one and answers true.
     int oldBestPairsScore = 0;
     int oldBestMatch3Score = 0;
-    bool isHighscore(int level, int score);
     bool isPairsHighscore(int level, int score, bool arcadeMode);
     bool isMatch3Highscore(int score);
 

@@ -8,6 +8,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <limits>
+#include <regex>
+
 namespace runtime::storage {
 namespace {
 
@@ -22,6 +26,58 @@ bool isSound(const std::string& text) {
         return shallow = shallow && depth <= deepestNesting;
     };
     return !Json::parse(text, watchDepth, false).is_discarded() && shallow;
+}
+
+/// Whether a number of JSON's form is beyond what a double holds: too large, not too small.
+bool isBeyondDoubles(std::string_view number) {
+    double value = 0;
+    const char* end = number.data() + number.size();
+    if (std::from_chars(number.data(), end, value).ec != std::errc::result_out_of_range)
+        return false;
+    // Out of range either way: the place of the first digit that is not 0 tells which.
+    const std::size_t exponentAt = number.find_first_of("eE");
+    long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        const char* digits = number.data() + exponentAt + 1 + (number[exponentAt + 1] == '+');
+        if (std::from_chars(digits, end, exponent).ec == std::errc::result_out_of_range)
+            return *digits != '-';
+    }
+    const std::string_view mantissa = number.substr(number[0] == '-', exponentAt - (number[0] == '-'));
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos)
+        return false;
+    // The first digit stands at 10 to the power of `exponent` + `shift`.
+    const long shift = first < point ? static_cast<long>(point - first - 1) : -static_cast<long>(first - point);
+    return exponent > -shift;
+}
+
+/// `text` with every number beyond what a double holds, as one written by hand may be, written as the largest double
+/// of its sign, and the rest as it stands. A reader of whole numbers takes that as the largest it gives back.
+std::string withNumbersWithinDoubles(const std::string& text) {
+    static const std::regex numberForm(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+    const std::string largest = Json(std::numeric_limits<double>::max()).dump();
+    std::string result;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char next = text[at];
+        if (inText || next == '"') {
+            const std::size_t length = inText && next == '\\' && at + 1 < text.size() ? 2 : 1;
+            inText = inText ? next != '"' : true;
+            result.append(text, at, length);
+            at += length;
+        } else if (next == '-' || (next >= '0' && next <= '9')) {
+            const std::size_t end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+            const std::string number = text.substr(at, end - at);
+            const bool beyond = std::regex_match(number, numberForm) && isBeyondDoubles(number);
+            result += beyond ? (next == '-' ? "-" : "") + largest : number;
+            at = end;
+        } else {
+            result += next;
+            ++at;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -125,6 +181,11 @@ void Stores::moveDamagedMembersAside() {
         for (const auto& [key, text] : Members(members(store))) {
             if (isSound(text))
                 continue;
+            // Kept as it stands on disk until the game writes the member again.
+            if (std::string readable = withNumbersWithinDoubles(text); isSound(readable)) {
+                stores_[store][key] = std::move(readable);
+                continue;
+            }
             core::trace(fmt::format("Could not read '{}' in the store '{}': moved aside to '{}'", key, store, aside));
             change(aside, key, Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
             change(store, key, std::nullopt);

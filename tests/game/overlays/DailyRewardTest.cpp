@@ -5,6 +5,8 @@
 #include "runtime/display/Image.hpp"
 #include "tests/support/GameTest.hpp"
 
+#include <functional>
+
 namespace game::overlays {
 namespace {
 
@@ -106,6 +108,36 @@ TEST_F(DailyWheel, AWinBringsAnOfferWithinReachThoughTheWheelIsClosedEarly) {
     EXPECT_TRUE(game().shows({.text = "201", .within = "TokensGenericUnlock"}));
     game().tapOn({.text = "Buy"});
     EXPECT_EQ(Root::numTokens(), 1);
+}
+
+TEST_F(DailyWheel, TheMenuOffersTheSpinOnceItsWaitHasEnded) {
+    constexpr double day = 86400;
+    // The wait ends while the menu shows, by a jump of the date, or while the game is away.
+    const struct {
+        double left;
+        std::function<void()> pass;
+    } ways[] = {{30, [this] { game().wait(31); }},
+                {day, [this] { game().skip(day), game().wait(60); }},
+                {day, [this] { game().suspend(), game().skip(day), game().resume(), game().wait(0.1); }}};
+    for (const auto& [left, pass] : ways) {
+        SCOPED_TRACE(left);
+        storage().recordLoterryAvailableDate();
+        game().skip(day - left);
+        game().page("mainMenu");
+        game().wait(2);
+        game().tapOn({.name = "lottery"});
+        EXPECT_TRUE(game().shows({.className = "LotteryUnavailable"}));
+        game().back();
+        game().wait(1);
+        EXPECT_FALSE(game().shows({.className = "GoldenCycle"}));
+
+        pass();
+        EXPECT_TRUE(game().shows({.className = "GoldenCycle"}));
+        game().tapOn({.name = "lottery"});
+        game().wait(2);
+        EXPECT_TRUE(game().shows({.text = "Spin!", .within = "DailyReward"}));
+        EXPECT_FALSE(game().shows({.className = "LotteryUnavailable"}));
+    }
 }
 
 TEST_F(DailyWheel, TheWaitIsToldInHoursAndMinutes) {

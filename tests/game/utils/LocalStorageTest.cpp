@@ -87,7 +87,7 @@ TEST_F(LocalStorageTest, AValueOfTheWrongTypeCountsAsAbsent) {
             store(key, wrong);
         start();
         EXPECT_EQ(state(), fresh) << wrong;
-        EXPECT_TRUE(storage().isHighscore(3, 1));
+        EXPECT_EQ(storage().bestScore(3), 0);
     }
 }
 
@@ -100,12 +100,14 @@ TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
     storage().cacheNumSpins(huge);
     storage().setHintsLeft(huge - 1);
     storage().saveLevelsPlayed(huge);
+    storage().saveBestScore(2, huge);
     EXPECT_TRUE(storage().isMatch3Highscore(huge));
 
     start();
     const int most = largestStored<int>();
     const LocalStorage& s = storage();
-    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed}), json({most, most, most, most}));
+    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed, s.bestScore(2)}),
+              json({most, most, most, most, most}));
     EXPECT_FALSE(storage().isMatch3Highscore(huge));
     EXPECT_EQ(storage().oldBestMatch3Score, most);
 }
@@ -113,21 +115,23 @@ TEST_F(LocalStorageTest, AStoredCountStaysWithinWhatIsReadBack) {
 TEST_F(LocalStorageTest, AStoredCountAboveWhatIsReadBackReadsAsTheMostAndAWinKeepsIt) {
     setConfig("//lock_hints", "true");
     const int most = largestStored<int>();
-    for (const json& stored : {json(most + 1), json(1e300), json(most)}) {
-        SCOPED_TRACE(stored.dump());
+    // As a player who edits the file may write them; a date that far off is no date.
+    for (const std::string& stored : {std::to_string(most + 1), std::string("1e300"), std::string("1e309"),
+                                      std::string("1.5E+400"), "1" + std::string(400, '0'), std::to_string(most)}) {
+        SCOPED_TRACE(stored);
         for (const char* key : {"numTokens", "numSpins", "hintsLeft", "levelsPlayed", "levelsUnlocked", "playerLevel",
-                                "totalSpins", "level3"})
-            store(key, stored);
-        store("loterryAvailDate", 1e300); // a date that far off is no date
+                                "totalSpins", "level3", "loterryAvailDate"})
+            storeText(key, stored);
+        clearLog();
         start();
+        EXPECT_FALSE(logged("moved aside"));
         const LocalStorage& s = storage();
         EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.levelsPlayed, s.levelsUnlocked, s.playerMapLevel,
                         s.totalSpins}),
                   json({most, most, most, most, most, most, most}));
         EXPECT_TRUE(s.isLotteryAvailable());
-        EXPECT_FALSE(storage().isHighscore(3, std::numeric_limits<int>::max()));
-        EXPECT_EQ(storage().oldBestScore, most);
-        EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", stored}}).highScore, most);
+        EXPECT_EQ(storage().bestScore(3), most);
+        EXPECT_EQ(vo::LevelVO::obj2VO({{"highScore", game().store()["level3"]}}).highScore, most);
 
         game().page("game");
         support::TestPlayer(game()).win();
@@ -157,10 +161,9 @@ TEST_F(LocalStorageTest, TakesOverTheStoreOfAnEarlierVersionAndHidesItsPassword)
 
 TEST_F(LocalStorageTest, OnlyABetterScoreCountsAndTheWheelOpensJustAfterItsDate) {
     start();
-    EXPECT_FALSE(storage().isHighscore(2, 0));
-    EXPECT_TRUE(storage().isHighscore(2, 500));
-    EXPECT_FALSE(storage().isHighscore(2, 500));
-    EXPECT_EQ(storage().oldBestScore, 500);
+    EXPECT_EQ(storage().bestScore(2), 0);
+    storage().saveBestScore(2, 500);
+    EXPECT_EQ(storage().bestScore(2), 500);
     EXPECT_TRUE(storage().isPairsHighscore(2, 30, true) && storage().isPairsHighscore(2, 20, false) &&
                 storage().isMatch3Highscore(10));
     for (const auto& [key, best] :

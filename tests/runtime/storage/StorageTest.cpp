@@ -144,6 +144,20 @@ TEST_F(StorageTest, AnUnreadableMemberCostsNoOther) {
     EXPECT_EQ(Store("purse.damaged-1").get("bad"), "{oops");
 }
 
+TEST_F(StorageTest, ANumberBeyondADoubleReadsAsTheLargestOfItsSign) {
+    purse.set("coins", 5);
+    stores.reset();
+    Database(file(), Database::Access::Write)
+        .run("UPDATE members SET value = ? WHERE key = 'coins'",
+             {R"({"big": [1e309, -0.00012e400, 1)" + std::string(400, '0') +
+              R"(], "small": 1e-400, "text": "1e309\"9e999"})"});
+    restart();
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(purse.get("coins"),
+              Json({{"big", {largest, -largest, largest}}, {"small", 0.0}, {"text", "1e309\"9e999"}}));
+    EXPECT_THAT(log, Not(HasSubstr("moved aside")));
+}
+
 TEST_F(StorageTest, ScrubbingLeavesNoTraceOfEarlierValues) {
     purse.set("password", "first-secret");
     purse.set("password", "second-secret");

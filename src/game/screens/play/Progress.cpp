@@ -62,22 +62,24 @@ void recordPlay(const Level& level, bool won, int stars) {
         advanceOnMap(level);
 }
 
+/// Reads the best score, then stores the better of it and this one. A win stored before its bonus round has set the
+/// best already: the attempt has a new best when it ends on the best and beats the one before it.
 void recordBest(LevelResult& result, const LevelResult* earlier) {
     vo::LevelVO* record = Config::inst->levelsMapMode ? recordOf(result.level) : nullptr;
+    if (record && record->playmode == Root::GAME_MODE_BONUS)
+        return;
+    utils::LocalStorage& storage = *utils::LocalStorage::getInstance();
+    const int best = record ? record->highScore : storage.bestScore(result.level);
+    result.bestBefore = earlier ? earlier->bestBefore : best;
+    result.highScore = std::max(best, result.score);
+    result.isHighScore = result.score == result.highScore && result.score > result.bestBefore;
     if (!record) {
-        utils::LocalStorage& storage = *utils::LocalStorage::getInstance();
-        storage.isHighscore(result.level, result.score);
-        result.bestBefore = earlier ? earlier->bestBefore : storage.oldBestScore;
-        result.isHighScore = result.bestBefore < result.score;
-        result.highScore = storage.oldBestScore;
+        if (result.highScore > best)
+            storage.saveBestScore(result.level, result.highScore);
         return;
     }
-    if (record->playmode == Root::GAME_MODE_BONUS)
-        return;
-    result.bestBefore = earlier ? earlier->bestBefore : record->highScore;
-    result.isHighScore = result.bestBefore < result.score;
     record->score = result.score;
-    record->highScore = result.highScore = std::max(record->highScore, result.score);
+    record->highScore = result.highScore;
     record->highStars = std::max(record->highStars, record->stars);
 }
 

@@ -19,7 +19,8 @@ struct LevelResult {
     int level = 0;
     int score = 0;
     bool won = false;
-    /// The score beats the best. The best shown beside it is the new one then, else the one that stands.
+    /// The score is the best that is kept, and beats the best before the attempt. The best shown beside it is the
+    /// one that is kept.
     bool isHighScore = false;
     int highScore = 0;
     /// The coins paid for the level, and the balance before them.

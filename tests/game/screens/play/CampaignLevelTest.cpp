@@ -201,8 +201,8 @@ TEST_F(CampaignLevel, TheEndOfTheBonusRoundAddsOnlyWhatTheRoundEarns) {
         std::array<int, 4> record; // score, best score, stars, best stars
         const char* scoreLine;
     };
-    // A score that falls in the round takes back no coins and no best.
-    const Attempt attempts[] = {{0, 4, 800, 9, {800, 900, 1, 1}, "Score: 800 - New Highscore!"},
+    // A score that falls in the round takes back no coins and no best, and the result shows the best that is kept.
+    const Attempt attempts[] = {{0, 4, 800, 9, {800, 900, 1, 1}, "Score: 800 / Best Score: 900"},
                                 {2, 0, 1300, 13, {1300, 1300, 3, 3}, "Score: 1300 - New Highscore!"},
                                 {1, 0, 1100, 11, {1100, 1300, 2, 3}, "Score: 1100 / Best Score: 1300"}};
     start();

@@ -61,6 +61,31 @@ TEST_F(FreePlay, AWinLeftInItsBonusRoundKeepsItsBestScoreAndCoins) {
     EXPECT_EQ(Root::numTokens(), coins + 9);
 }
 
+TEST_F(FreePlay, TheResultOfABonusRoundTellsTheBestThatIsKept) {
+    // The win before the round stores 900. An attempt that beats the best before it has a new best, unless the round
+    // takes the score below what the win stored.
+    const struct {
+        int level;
+        int misses;
+        const char* scoreLine;
+    } attempts[] = {{0, 4, "Score: 800 / Best Score: 900"}, {1, 0, "Score: 900 - New Highscore!"}};
+    store("levelsPlayed", 1);
+    store("levelsUnlocked", 1);
+    start();
+    for (const auto& [level, misses, scoreLine] : attempts) {
+        SCOPED_TRACE(scoreLine);
+        enterFreePlay("normal", "normal", level);
+        player().begin();
+        player().find();
+        player().enterBonusRound();
+        player().miss(misses);
+        player().reachResult();
+        EXPECT_TRUE(showsText(scoreLine));
+        EXPECT_EQ(game().store()["level" + std::to_string(level)], 900);
+        player().press("Main Menu");
+    }
+}
+
 TEST_F(FreePlay, ALostLevelStillPaysAndCanBeTriedAgain) {
     start();
     const int coins = Root::numTokens();
