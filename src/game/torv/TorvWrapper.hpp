@@ -23,6 +23,13 @@ public:
     /// The coins of a step, and the lines of a spin.
     static constexpr unsigned betMultiplier = 50;
 
+    /// A login, registration or spin without an answer by then has failed. The service's own time-out comes first.
+    static constexpr double loginAnswerSeconds = 25;
+    static constexpr double registrationAnswerSeconds = 25;
+    static constexpr double spinAnswerSeconds = 25;
+    /// A silent login that has failed is made again after this long, while the connection is still lost.
+    static constexpr double silentRetrySeconds = 5;
+
     /// The domain in the names of guest accounts.
     static std::string GUEST_DOMAIN();
     /// The golden tickets in hand. They are not stored.
@@ -106,11 +113,6 @@ public:
     void loadGameOver();
 
 private:
-    /// A login, registration or spin without an answer by then has failed. The service's own time-out comes first.
-    static constexpr double loginAnswerSeconds = 25;
-    static constexpr double registrationAnswerSeconds = 25;
-    static constexpr double spinAnswerSeconds = 25;
-
     void findAccount();
     void startClient();
     /// A handler that only writes the reply to the log.
