@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/AppFolder.hpp"
+#include "tests/support/Shapes.hpp"
 #include "tests/support/TemporaryFolder.hpp"
 #include "tools/drive/Driver.hpp"
 
@@ -19,7 +20,8 @@ protected:
     // What the next start finds.
 
     runtime::host::Options options;
-    void useDevice(std::string_view name) { options.device = runtime::host::Device::named(name); }
+    /// A device of the host's table, or one of the other `shapes`.
+    void useDevice(std::string_view name) { options.device = shape(name).device(); }
     /// Puts a value into the main store, or into a named one.
     void store(const std::string& key, nlohmann::json value, const std::string& storeName = {});
     /// Puts a text into the main store as it stands, as a player who edits the file would, to be read as a start

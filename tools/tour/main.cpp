@@ -1,7 +1,7 @@
 #include "runtime/host/Installation.hpp"
+#include "tests/support/Shapes.hpp"
 #include "tools/tour/Brochure.hpp"
 #include "tools/tour/Legs.hpp"
-#include "tools/tour/Shapes.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) try {
     const std::vector<std::string> names(argv + 2, firstOption);
     if (shaped) {
         bool sound = true;
-        for (const Shape& shape : shapes)
+        for (const support::Shape& shape : support::shapes)
             sound &= walkAll(names, shape.on(options), std::filesystem::path(argv[1]) / shape.name);
         return sound ? EXIT_SUCCESS : EXIT_FAILURE;
     }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int gameIDAfterLogin = 507;
 constexpr int gameIDAfterSilentLogin = 457;
-constexpr double silentRetrySeconds = 5;
 /// How long after an automatic login a daily reward is still waited for.
 constexpr double dailyRewardSeconds = 1.5;
 /// What the service answers when a request has timed out.

@@ -1,31 +1,24 @@
 #include "tests/support/GameTest.hpp"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
 using runtime::core::Rect;
 
-struct Shape {
-    const char* device;
-    int width;
-    int height;
+struct Screen {
+    const char* shape;
     /// Taller than 16:9 for its width.
     bool tall;
 };
 
-const Shape shapes[] = {
-    {"desktop", 480, 800, false},        {"android-phone", 1080, 1920, false}, {"ipad", 1536, 2048, false},
-    {"android-phone", 1080, 2400, true}, {"iphone", 1170, 2532, true},
+const Screen screens[] = {
+    {"desktop", false}, {"android-phone", false}, {"ipad", false}, {"tall-android", true}, {"tall-iphone", true},
 };
 
 class TallScreenTest : public support::GameTest {
 protected:
-    void show(const Shape& shape, const std::string& page) {
-        useDevice(shape.device);
-        options.device.width = shape.width;
-        options.device.height = shape.height;
+    void show(const Screen& screen, const std::string& page) {
+        useDevice(screen.shape);
         start();
         game().page(page);
         game().wait(3);
@@ -43,35 +36,37 @@ protected:
 };
 
 TEST_F(TallScreenTest, ADialogOverADimmedScreenMovesTowardsTheMiddleOfATallOne) {
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        show(shape, "coinsInfo");
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.shape);
+        show(screen, "coinsInfo");
+        const double height = options.device.height;
         const Rect drawn = panel();
         const double above = drawn.y;
-        const double below = shape.height - drawn.bottom();
-        if (shape.tall) {
+        const double below = height - drawn.bottom();
+        if (screen.tall) {
             EXPECT_NEAR(above, below, 2);
         } else {
             // Where the layout puts it: three tenths down, less the gap above the border.
-            EXPECT_NEAR(above, 0.3 * shape.height, 0.02 * shape.height);
+            EXPECT_NEAR(above, 0.3 * height, 0.02 * height);
         }
     }
 }
 
 TEST_F(TallScreenTest, TheLevelResultLeavesNoWideBandOfItsGroundOnATallScreen) {
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        show(shape, "gameOver");
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.shape);
+        show(screen, "gameOver");
+        const double height = options.device.height;
         const Rect drawn = panel();
         const Rect title = game().find({.text = "Level Complete!"}).value().bounds;
         EXPECT_GE(title.y, drawn.y);
-        if (shape.tall) {
-            EXPECT_LE(drawn.y, 0.1 * shape.height);
-            EXPECT_GE(drawn.bottom(), 0.9 * shape.height);
+        if (screen.tall) {
+            EXPECT_LE(drawn.y, 0.1 * height);
+            EXPECT_GE(drawn.bottom(), 0.9 * height);
             // The content keeps to the middle of the panel rather than hanging from its top.
-            EXPECT_GT(title.y - drawn.y, 0.2 * shape.height);
+            EXPECT_GT(title.y - drawn.y, 0.2 * height);
         } else {
-            EXPECT_LT(title.y - drawn.y, 0.2 * shape.height);
+            EXPECT_LT(title.y - drawn.y, 0.2 * height);
         }
     }
 }

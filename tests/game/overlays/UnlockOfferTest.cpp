@@ -124,15 +124,17 @@ TEST_F(UnlockOffer, ALongOfferStaysOnAWideScreen) {
 }
 
 TEST_F(UnlockOffer, OnATallScreenItsRowsSpreadOverTheMiddleAndStayInItsPanel) {
-    // One width, so that every row has the same size on both shapes.
-    const int width = 1080;
-    const int extraHeight = 2400 - 1944;
+    // Two phones of one width, so that every row has the same size on both.
+    const runtime::host::Device usual = support::shape("android-phone").device();
+    const runtime::host::Device tall = support::shape("tall-android").device();
+    ASSERT_EQ(usual.width, tall.width);
+    const double extraHeight = tall.height - 1.8 * tall.width;
     for (const int coins : {50, 0}) {
         std::map<int, double> panelHeights;
-        for (const int height : {1920, 2400}) {
-            SCOPED_TRACE(fmt::format("{} coins, {}x{}", coins, width, height));
-            useDevice("android-phone");
-            options.device.height = height;
+        for (const runtime::host::Device& shape : {usual, tall}) {
+            SCOPED_TRACE(fmt::format("{} coins, {}", coins, shape.name));
+            options.device = shape;
+            const int height = shape.height;
             startWith(coins);
             offer();
             Rect panel;
@@ -140,7 +142,7 @@ TEST_F(UnlockOffer, OnATallScreenItsRowsSpreadOverTheMiddleAndStayInItsPanel) {
                 if (node.texture == "panel-border")
                     panel = panel.empty() ? node.bounds : panel.united(node.bounds);
             panelHeights[height] = panel.height;
-            if (height > 1920) {
+            if (height > usual.height) {
                 EXPECT_NEAR(panel.y, height - panel.bottom(), 2);
             }
 
@@ -161,8 +163,9 @@ TEST_F(UnlockOffer, OnATallScreenItsRowsSpreadOverTheMiddleAndStayInItsPanel) {
             }
         }
         // The panel takes up a good part of the extra height, and leaves the rest around it.
-        EXPECT_GT(panelHeights[2400] - panelHeights[1920], 0.3 * extraHeight) << coins << " coins";
-        EXPECT_LT(panelHeights[2400] - panelHeights[1920], 0.8 * extraHeight) << coins << " coins";
+        const double grown = panelHeights[tall.height] - panelHeights[usual.height];
+        EXPECT_GT(grown, 0.3 * extraHeight) << coins << " coins";
+        EXPECT_LT(grown, 0.8 * extraHeight) << coins << " coins";
     }
 }
 

@@ -4,8 +4,6 @@
 #include "runtime/assets/AssetManager.hpp"
 #include "tests/support/GameTest.hpp"
 
-#include <fmt/core.h>
-
 #include <fstream>
 
 namespace game::screens {
@@ -75,16 +73,9 @@ TEST_F(Menus, TheMainMenuShowsWhatTheEditionOffers) {
 TEST_F(Menus, TheMainMenuKeepsItsEntriesApartOnEveryScreen) {
     addCrossPromotion();
     options.manifest = "showGLHButton,true";
-    for (const auto& [device, height] : {std::pair{"desktop", 0},
-                                         {"android-phone", 0},
-                                         {"android-phone", 2400},
-                                         {"android-tablet", 0},
-                                         {"iphone", 0},
-                                         {"ipad", 0}}) {
-        SCOPED_TRACE(fmt::format("{} {}", device, height));
-        useDevice(device);
-        if (height > 0)
-            options.device.height = height;
+    for (const support::Shape& shape : support::shapes) {
+        SCOPED_TRACE(shape.name);
+        options.device = shape.device();
         start();
         game().wait(6);
         std::vector<drive::ListedNode> parts = game().findAll({.className = "MainMenuButton"});
@@ -126,21 +117,16 @@ TEST_F(Menus, TheSplashHoldsTheMenuBackOnceARunAndIsSkippedWithoutItsPicture) {
 
 TEST_F(Menus, OnATallScreenTheSplashDrawsItsPictureOutToMeetTheExtraHeight) {
     const struct {
-        const char* device;
-        int width;
-        int height;
-        /// How far the picture's light reaches beyond it, above and below.
-        double reach;
-    } shapes[] = {{"desktop", 480, 800, 0},
-                  {"android-phone", 1080, 1920, 0},
-                  {"android-phone", 1080, 2400, (2400 - 1.8 * 1080) / 2},
-                  {"iphone", 1170, 2532, (2532 - 1.8 * 1170) / 2}};
+        const char* shape;
+        /// Whether the picture's light reaches beyond it, above and below, over the height beyond 1.8 widths.
+        bool reaches;
+    } screens[] = {{"desktop", false}, {"android-phone", false}, {"tall-android", true}, {"tall-iphone", true}};
     addCrossPromotion();
-    for (const auto& shape : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
-        useDevice(shape.device);
-        options.device.width = shape.width;
-        options.device.height = shape.height;
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.shape);
+        useDevice(screen.shape);
+        const runtime::host::Device shape = options.device;
+        const double reach = screen.reaches ? (shape.height - 1.8 * shape.width) / 2 : 0;
         start(); // which leaves the splash in full view
         const auto picture = game().find({.texture = "cxp_splash", .within = "CrossPromotionSplash"});
         ASSERT_TRUE(picture.has_value());
@@ -151,14 +137,14 @@ TEST_F(Menus, OnATallScreenTheSplashDrawsItsPictureOutToMeetTheExtraHeight) {
         Rect drawn;
         for (const auto& image : game().findAll({.className = "Image", .within = "CrossPromotionSplash"}))
             drawn = drawn.empty() ? image.bounds : drawn.united(image.bounds);
-        EXPECT_NEAR(drawn.y, picture->bounds.y - shape.reach, 1);
-        EXPECT_NEAR(drawn.bottom(), picture->bounds.bottom() + shape.reach, 1);
+        EXPECT_NEAR(drawn.y, picture->bounds.y - reach, 1);
+        EXPECT_NEAR(drawn.bottom(), picture->bounds.bottom() + reach, 1);
         EXPECT_DOUBLE_EQ(drawn.width, shape.width);
-        if (shape.reach == 0)
+        if (reach == 0)
             continue;
         // Halfway out, the row still shows the picture's light rather than only its ground.
         const Bitmap shot = game().capture();
-        for (const double y : {picture->bounds.y - shape.reach / 2, picture->bounds.bottom() + shape.reach / 2}) {
+        for (const double y : {picture->bounds.y - reach / 2, picture->bounds.bottom() + reach / 2}) {
             int least = 255;
             int most = 0;
             for (int x = 0; x < shot.width; ++x) {
@@ -283,13 +269,12 @@ TEST_F(Menus, TheGridPagesAndReopensOnTheNearestPageThatExists) {
 }
 
 TEST_F(Menus, TheGridFitsATallScreen) {
-    options.device.width = 1080;
-    options.device.height = 2400;
+    useDevice("tall-android");
     start();
     openGrid(16);
     for (const auto& thumbnail : thumbnails()) {
         EXPECT_GE(thumbnail.bounds.x, 0);
-        EXPECT_LE(thumbnail.bounds.right(), 1080);
+        EXPECT_LE(thumbnail.bounds.right(), options.device.width);
     }
 }
 

@@ -382,7 +382,7 @@ TEST_F(PartnerBetting, ABetPlacedJustBeforeTheDeviceGoesOfflineEndsInItsResultOr
             ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}, 15));
             EXPECT_EQ(TorvWrapper::betsAvailable, 0);
         } else {
-            game().wait(25);
+            game().wait(TorvWrapper::spinAnswerSeconds);
             dismissAlert("Your bet could not be confirmed");
             EXPECT_FALSE(shows("GameOverTorv"));
             EXPECT_TRUE(shows("GameOverOverlay"));
@@ -399,8 +399,9 @@ TEST_F(PartnerBetting, ABetThatTheServiceDoesNotConfirmCostsNothingAndLeadsOn) {
         double seconds;
         const char* way;
     };
-    for (const auto& [spin, seconds, way] :
-         {Case{"silent", 25, "back"}, {"garbled", 0, "Bet later"}, {"drops", 25, "back"}}) {
+    for (const auto& [spin, seconds, way] : {Case{"silent", TorvWrapper::spinAnswerSeconds, "back"},
+                                             {"garbled", 0, "Bet later"},
+                                             {"drops", TorvWrapper::spinAnswerSeconds, "back"}}) {
         SCOPED_TRACE(spin);
         options.settings["partner.spin"] = spin;
         storeAccount();

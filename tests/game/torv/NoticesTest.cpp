@@ -4,24 +4,25 @@
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
+struct Screen {
+    const char* shape;
     /// Whether the partner's picture behind the winnings notice reaches below its panel, as drawn for the design.
     bool pictureBelowPanel;
 };
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.width << "x" << shape.height;
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.shape;
 }
 
-class WinningsNotice : public support::PartnerTest, public testing::WithParamInterface<Shape> {};
+class WinningsNotice : public support::PartnerTest, public testing::WithParamInterface<Screen> {};
 
 /// Below the panel the screen beneath shows dimmed, on every shape taller than the design's; on the design's own shape
 /// the picture reaches further down, as it was drawn.
 TEST_P(WinningsNotice, ShowsTheScreenBeneathBelowItsPanel) {
-    options.device.width = GetParam().width;
-    options.device.height = GetParam().height;
+    // The partner edition's phone, at the shape's pixels.
+    const runtime::host::Device shape = support::shape(GetParam().shape).device();
+    options.device.width = shape.width;
+    options.device.height = shape.height;
     startLoggedIn();
     game::Root::inst->currentScreen->add<runtime::display::Quad>(game().width(), game().height(), 0xFFFFFF);
     session().loadSpendWinnings();
@@ -39,9 +40,12 @@ TEST_P(WinningsNotice, ShowsTheScreenBeneathBelowItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WinningsNotice,
-                         testing::Values(Shape{480, 800, true}, Shape{1080, 1920, false}, Shape{1080, 2400, false}),
-                         [](const testing::TestParamInfo<Shape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         testing::Values(Screen{"desktop", true}, Screen{"android-phone", false},
+                                         Screen{"tall-android", false}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                             std::string name(info.param.shape);
+                             std::erase(name, '-');
+                             return name;
                          });
 
 } // namespace

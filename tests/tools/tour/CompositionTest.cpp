@@ -1,6 +1,6 @@
 #include "runtime/core/Bitmap.hpp"
+#include "tests/support/Shapes.hpp"
 #include "tools/tour/Legs.hpp"
-#include "tools/tour/Shapes.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -49,7 +49,7 @@ bool showsAVideo(Tour& tour) {
 }
 
 /// The longest plain band of every screen of the tour, by the name of its picture.
-std::map<std::string, double> bandsOf(const Shape& shape) {
+std::map<std::string, double> bandsOf(const support::Shape& shape) {
     const runtime::host::Options options = shape.on({});
     std::map<std::string, double> bands;
     for (const Leg& leg : legs) {
@@ -76,10 +76,6 @@ void PrintTo(const Comparison& comparison, std::ostream* out) {
 
 class CompositionTest : public testing::TestWithParam<Comparison> {};
 
-const Shape& shapeNamed(std::string_view name) {
-    return *std::ranges::find(shapes, name, &Shape::name);
-}
-
 TEST(CompositionTest, aPlainBandIsTheLongestRunOfRowsOfOneColour) {
     Bitmap picture(4, 10);
     for (int y = 0; y < 10; ++y)
@@ -102,8 +98,8 @@ TEST(CompositionTest, aPlainBandIsTheLongestRunOfRowsOfOneColour) {
 /// On a screen taller than 16:9 the game places, scales or extends what a screen shows, so that the extra height
 /// leaves no void that the phone of 16:9 does not show too.
 TEST_P(CompositionTest, aTallScreenLeavesNoVoidThatTheUsualOneHasNot) {
-    const auto usual = bandsOf(shapeNamed(GetParam().usual));
-    const auto tall = bandsOf(shapeNamed(GetParam().tall));
+    const auto usual = bandsOf(support::shape(GetParam().usual));
+    const auto tall = bandsOf(support::shape(GetParam().tall));
     std::vector<std::string> voids;
     for (const auto& [picture, band] : tall) {
         const auto same = usual.find(picture);

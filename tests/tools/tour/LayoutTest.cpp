@@ -5,21 +5,21 @@
 #include "runtime/display/Stage.hpp"
 #include "runtime/text/Face.hpp"
 #include "runtime/text/TextField.hpp"
+#include "tests/support/Shapes.hpp"
 #include "tools/tour/Legs.hpp"
-#include "tools/tour/Shapes.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
-namespace tools::tour {
+namespace support {
 
 void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-} // namespace tools::tour
+} // namespace support
 
 namespace {
 
@@ -293,13 +293,13 @@ private:
     std::vector<std::string> problems_;
 };
 
-class LayoutTest : public testing::TestWithParam<Shape> {};
+class LayoutTest : public testing::TestWithParam<support::Shape> {};
 
 /// Every screen that the tour reaches, at rest: each button can be touched on 7 mm on its shorter side wherever a
 /// finger presses, lies whole on the screen and is not covered; no text runs into other text, beyond the screen or
 /// beyond its panel, and on a phone or tablet each has capitals at least 1.2 mm high, 1.3 mm on the item tiles.
 TEST_P(LayoutTest, everyScreenOfTheTourIsLaidOutForFingers) {
-    const Shape& shape = GetParam();
+    const support::Shape& shape = GetParam();
     const runtime::host::Options options = shape.on({});
     const bool touched = options.device.system != runtime::core::Capabilities::System::Desktop;
     std::vector<std::string> problems;
@@ -318,10 +318,11 @@ TEST_P(LayoutTest, everyScreenOfTheTourIsLaidOutForFingers) {
     EXPECT_THAT(problems, testing::IsEmpty()) << fmt::format("{}", fmt::join(problems, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest, testing::ValuesIn(shapes), [](const testing::TestParamInfo<Shape>& info) {
-    std::string name(info.param.name);
-    std::erase(name, '-');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest, testing::ValuesIn(support::shapes),
+                         [](const testing::TestParamInfo<support::Shape>& info) {
+                             std::string name(info.param.name);
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace

@@ -86,15 +86,10 @@ TEST_F(PlayScreen, OnALargeScreenATapOnAPictureLeavesTheSmallItemBesideIt) {
 /// On a tall phone and a 4:3 tablet the scene covers the room above a panel of the design's height, where the whole
 /// scene would leave a band beside or below it, and a drag reaches each of its edges. The design's screen is as drawn.
 TEST_F(PlayScreen, TheSceneFillsItsRoomOnEveryShapeAndADragReachesEachEdge) {
-    using runtime::host::Device;
-    const Device shapes[] = {Device::named("desktop"),
-                             Device::named("android-tablet"),
-                             Device::named("ipad"),
-                             {"tall", Device::named("android-phone").system, 1080, 2400, 420},
-                             {"taller", Device::named("iphone").system, 1170, 2532, 460}};
-    for (const Device& shape : shapes) {
-        SCOPED_TRACE(shape.width);
-        options.device = shape;
+    for (const char* name : {"desktop", "android-tablet", "ipad", "tall-android", "tall-iphone"}) {
+        SCOPED_TRACE(name);
+        useDevice(name);
+        const runtime::host::Device shape = options.device;
         play("easy");
         const auto* scene = static_cast<const game::screens::play::Scene*>(game().find({.className = "Scene"})->node);
         const Rect view = scene->zoomAndPanWrapper.view_rect;
@@ -118,7 +113,7 @@ TEST_F(PlayScreen, TheSceneFillsItsRoomOnEveryShapeAndADragReachesEachEdge) {
 /// Where the scene covers a tall screen, a hint first brings its item out from beyond the edge of the view.
 TEST_F(PlayScreen, AHintBringsItsItemIntoViewOnATallScreen) {
     store("hintsLeft", 20);
-    options.device = {"tall", runtime::host::Device::named("android-phone").system, 1080, 2400, 420};
+    useDevice("tall-android");
     play("easy");
     const auto* scene = static_cast<const game::screens::play::Scene*>(game().find({.className = "Scene"})->node);
     const Rect view = scene->zoomAndPanWrapper.view_rect;
@@ -151,7 +146,7 @@ TEST_F(PlayScreen, AHintBringsItsItemIntoViewOnATallScreen) {
 /// The points of a find rise above the item, and stay on the screen while they do, also for an item at the top edge of
 /// a tall phone.
 TEST_F(PlayScreen, ThePointsOfAFindNearTheTopStayOnTheScreen) {
-    options.device = {"tall", runtime::host::Device::named("android-phone").system, 1080, 2400, 420};
+    useDevice("tall-android");
     play("easy");
     const std::vector<std::string> asked = player().asked();
     const auto top = [this](const std::string& name) {
