@@ -37,10 +37,6 @@ public:
     /// before the winnings, and what the spins bet together.
     static constexpr unsigned betCoins(unsigned steps) { return betSteps(steps) * betMultiplier; }
 
-    /// A login, registration or spin without an answer by then has failed. The service's own time-out comes first.
-    static constexpr double loginAnswerSeconds = 25;
-    static constexpr double registrationAnswerSeconds = 25;
-    static constexpr double spinAnswerSeconds = 25;
     /// A silent login that has failed is made again after this long, while the connection is still lost.
     static constexpr double silentRetrySeconds = 5;
 

@@ -382,7 +382,7 @@ TEST_F(PartnerBetting, ABetPlacedJustBeforeTheDeviceGoesOfflineEndsInItsResultOr
             ASSERT_TRUE(game().waitFor({.className = "GameOverWonTorv"}, 15));
             EXPECT_EQ(TorvWrapper::betsAvailable, 0);
         } else {
-            game().wait(TorvWrapper::spinAnswerSeconds);
+            game().wait(TorvWrapper::answerSeconds);
             dismissAlert("Your bet could not be confirmed");
             EXPECT_FALSE(shows("GameOverTorv"));
             EXPECT_TRUE(shows("GameOverOverlay"));
@@ -399,9 +399,9 @@ TEST_F(PartnerBetting, ABetThatTheServiceDoesNotConfirmCostsNothingAndLeadsOn) {
         double seconds;
         const char* way;
     };
-    for (const auto& [spin, seconds, way] : {Case{"silent", TorvWrapper::spinAnswerSeconds, "back"},
+    for (const auto& [spin, seconds, way] : {Case{"silent", TorvWrapper::answerSeconds, "back"},
                                              {"garbled", 0, "Bet later"},
-                                             {"drops", TorvWrapper::spinAnswerSeconds, "back"}}) {
+                                             {"drops", TorvWrapper::answerSeconds, "back"}}) {
         SCOPED_TRACE(spin);
         options.settings["partner.spin"] = spin;
         storeAccount();

@@ -178,7 +178,7 @@ TEST_F(PartnerSession, FailedLoginsAreAlertedAndLeaveTheFormUsable) {
     for (const auto& [name, text, alert] : failures) {
         press("Login");
         ASSERT_TRUE(shows("LoadingSpinner"));
-        *name ? reply(name, text) : game().wait(TorvWrapper::loginAnswerSeconds);
+        *name ? reply(name, text) : game().wait(TorvWrapper::answerSeconds);
         EXPECT_FALSE(shows("LoadingSpinner"));
         dismissAlert(alert);
         EXPECT_TRUE(shows("Login")) << alert;
@@ -216,7 +216,7 @@ TEST_F(PartnerSession, AnAutomaticLoginReachesTheMainMenuWithoutARewardAndAfterA
     for (const auto& [name, text, alert] : failures) {
         SCOPED_TRACE(alert);
         startWithService(true);
-        *name ? reply(name, text) : game().wait(TorvWrapper::loginAnswerSeconds);
+        *name ? reply(name, text) : game().wait(TorvWrapper::answerSeconds);
         EXPECT_FALSE(shows("LoadingSpinner"));
         dismissAlert(alert);
         EXPECT_EQ(game().screen(), "MainMenu");
@@ -239,7 +239,7 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
 
     game().resume();
     EXPECT_EQ(attempts(), 1);
-    game().wait(TorvWrapper::loginAnswerSeconds + TorvWrapper::silentRetrySeconds + 0.5);
+    game().wait(TorvWrapper::answerSeconds + TorvWrapper::silentRetrySeconds + 0.5);
     EXPECT_EQ(attempts(), 2) << "an attempt without an answer fails, and is made again";
     reply("loginError", timeOut);
     game().wait(TorvWrapper::silentRetrySeconds - 0.2);
@@ -355,7 +355,7 @@ TEST_F(PartnerSession, RegistrationsWithoutAnAnswerEndInAnAlertAndMayBeMadeAgain
     start();
     // Each registration waits behind the spinner, gives up with its alert, and leaves its late answer unheard.
     const auto expectGivenUp = [this](const std::string& request, const char* alert, const std::string& named) {
-        game().wait(TorvWrapper::registrationAnswerSeconds - 1);
+        game().wait(TorvWrapper::answerSeconds - 1);
         EXPECT_TRUE(shows("LoadingSpinner"));
         game().wait(1.5);
         EXPECT_FALSE(shows("LoadingSpinner"));
