@@ -89,7 +89,7 @@ void Overlay::createBG(bool transparent) {
     panelPadding = 0;
     if (transparent)
         panelY = static_cast<int>(ScreenFit::panelTop(panelY, drawnHei));
-    else if (ScreenFit::extraHeight() > 0)
+    else if (ScreenFit::isTall())
         panelPadding = std::max(0, (hei - 2 * panelY - drawnHei) / 2);
     const int panelHei = drawnHei + 2 * panelPadding;
     topBorder->setY(panelY + gap);

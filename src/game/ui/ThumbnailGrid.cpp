@@ -58,7 +58,7 @@ void ThumbnailGrid::build() {
                       .padding = layout_.menuMargin / 3},
                      static_cast<int>(thumbnailWidth * cell));
     top_ = layout_.top;
-    if (ScreenFit::extraHeight() > 0) {
+    if (ScreenFit::isTall()) {
         // On a tall screen the width runs out first, and the rows keep to the middle of their room.
         double bottom = 0;
         for (const Thumbnail* thumbnail : thumbnails_)
