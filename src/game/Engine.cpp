@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* LogoGFX = "logo.png";
-constexpr double largestPhoneInches = 7;
 /// From this width on, the start-up picture is the large one.
 constexpr int narrowestHdView = 460;
 
@@ -153,10 +152,9 @@ void Engine::measureScreen() {
         nativeStage->setColor(0xFFFFFF);
 
     screenDPI = device.screenDpi;
-    isTablet = std::round(std::hypot(realWid, realHei)) / screenDPI > largestPhoneInches;
     wid = static_cast<int>(viewPort.width);
     hei = static_cast<int>(viewPort.height);
-    SCALE = static_cast<double>(wid) / designWidth;
+    SCALE = static_cast<double>(wid) / ScreenFit::designWidth;
 }
 
 void Engine::enterFullScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.hpp"
+#include "game/ScreenFit.hpp"
 #include "runtime/core/Signal.hpp"
 #include "runtime/display/Sprite.hpp"
 
@@ -27,13 +28,11 @@ public:
     static constexpr const char* PLATFORM_WIN = "windows";
     /// The bubbling event that the engine raises on itself when the connection is lost.
     static constexpr const char* DISCONNECTED = "disconnected";
-    static constexpr int designWidth = 480;
 
     static inline Engine*& inst = perGame<Engine*>();
     /// Every size in design pixels is multiplied by this.
     static inline double& SCALE = perGame<double>(1);
     static inline bool& ONLINE = perGame<bool>();
-    static inline bool& isTablet = perGame<bool>();
     static inline bool& isIOS = perGame<bool>();
     static inline bool& onDesktop = perGame<bool>();
     /// The coins-and-locks economy is on.
@@ -46,8 +45,8 @@ public:
     std::string platform;
     Stage* nativeStage = nullptr;
     /// The stage in pixels, portrait.
-    int wid = designWidth;
-    int hei = 800;
+    int wid = ScreenFit::designWidth;
+    int hei = ScreenFit::designHeight;
     /// The physical screen in pixels.
     double realWid = 0;
     double realHei = 0;

@@ -79,8 +79,6 @@ public:
 
     int wid = 0;
     int hei = 0;
-    double aspectRatio = 0;
-    bool isWideDevice = false;
 
     utils::LocalStorage* storage = nullptr;
     ui::SoundManager* sound_mgr = nullptr;

@@ -11,6 +11,12 @@ namespace {
 constexpr double millimetresPerInch = 25.4;
 /// Below this height over width a screen counts as wide; the design's 5:3 and a 16:10 tablet do not.
 constexpr double widestDesignAspect = 1.5;
+/// Below these the daily wheel is drawn narrower, and form fields compact.
+constexpr double narrowWheelAspect = 1.46;
+constexpr double compactFieldsAspect = 1.4;
+/// The top of the level's description, as shares of the screen's height: on iOS and the desktop, and on Android.
+constexpr double descriptionTopOnIOS = 0.23;
+constexpr double descriptionTopOnAndroid = 0.3;
 
 } // namespace
 
@@ -28,6 +34,22 @@ double ScreenFit::designedHeight() {
 
 bool ScreenFit::isWide() {
     return aspect() < widestDesignAspect;
+}
+
+bool ScreenFit::isTallerThanDesigned() {
+    return designedHeight() < Engine::inst->hei;
+}
+
+bool ScreenFit::narrowsTheWheel() {
+    return aspect() < narrowWheelAspect;
+}
+
+bool ScreenFit::compactsFormFields() {
+    return aspect() < compactFieldsAspect;
+}
+
+double ScreenFit::levelDescriptionTop() {
+    return Engine::isIOS || Engine::onDesktop ? descriptionTopOnIOS : descriptionTopOnAndroid;
 }
 
 double ScreenFit::extraHeight() {

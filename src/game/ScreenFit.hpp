@@ -29,12 +29,32 @@ public:
     /// The height that the design's proportions give the screen's width: the screen's own height on the design's
     /// shape, less on a taller screen and more on a wider one.
     static double designedHeight();
-    /// The screen is clearly wider for its height than the design, as a 4:3 tablet is.
+    /// The screen is clearly wider for its height than the design, as a 4:3 tablet is: a grid of thumbnails has room
+    /// for a fifth column.
     static bool isWide();
+    /// The screen is a little wider for its height than the design's: the daily wheel is drawn narrower than the
+    /// content.
+    static bool narrowsTheWheel();
+    /// The screen is wider for its height than a 7:5 one, too short for roomy form fields: they take smaller text in
+    /// lower boxes.
+    static bool compactsFormFields();
+    /// The screen is taller for its width than the design's 5:3, as every phone is.
+    static bool isTallerThanDesigned();
+    /// The screen is taller for its width than the tallest drawn shape, as the tall phones are.
+    static bool isTall() { return extraHeight() > 0; }
     /// The height that the screen has beyond the tallest drawn shape at its width: 0 on all but the tall phones.
     static double extraHeight();
     /// That share of the extra height: the room by which a layout opens its gaps or grows on a tall phone.
     static double extraHeight(double share) { return share * extraHeight(); }
+    /// Of a tall phone's extra height, the share by which each gap between a dialog's rows grows, unless the dialog
+    /// spreads its rows its own way.
+    static constexpr double rowSpreadShare = 0.1;
+    /// What a dialog adds to each gap between its rows, so that on a tall phone the rows spread over the extra height
+    /// rather than leave it as a plain band; 0 on every other shape.
+    static double rowSpread(double share = rowSpreadShare) { return extraHeight(share); }
+    /// Where the level's description begins, as a share of the screen's height: higher on iOS and the desktop than on
+    /// Android.
+    static double levelDescriptionTop();
     /// Where a panel `height` high goes that its layout puts `y` down the screen: there, except on a tall screen,
     /// where it moves down towards the middle by as much as the extra height.
     static double panelTop(double y, double height);

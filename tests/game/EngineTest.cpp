@@ -64,18 +64,16 @@ TEST_F(EngineTest, MeasuresEachDeviceAndChoosesItsPicture) {
         const char* device;
         int width, height;
         const char* platform;
-        bool tablet;
         int picture;
     } cases[] = {
-        {"desktop", 480, 800, "windows", false, 12},
-        {"android-phone", 1080, 1920, "android", false, 12},
-        {"android-phone", 320, 480, "android", false, 11},
-        {"android-phone", 1764, 2352, "android", false, 12}, // exactly seven inches
-        {"android-tablet", 1200, 1920, "android", true, 12},
-        {"iphone", 640, 1136, "ios", false, 13},
-        {"iphone", 640, 960, "ios", false, 15},
-        {"iphone", 750, 1334, "ios", false, 12}, // there is no launch picture of that size
-        {"ipad", 1536, 2048, "ios", true, 14},
+        {"desktop", 480, 800, "windows", 12},
+        {"android-phone", 1080, 1920, "android", 12},
+        {"android-phone", 320, 480, "android", 11},
+        {"android-tablet", 1200, 1920, "android", 12},
+        {"iphone", 640, 1136, "ios", 13},
+        {"iphone", 640, 960, "ios", 15},
+        {"iphone", 750, 1334, "ios", 12}, // there is no launch picture of that size
+        {"ipad", 1536, 2048, "ios", 14},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.device << ' ' << expected.width << 'x' << expected.height);
@@ -85,7 +83,6 @@ TEST_F(EngineTest, MeasuresEachDeviceAndChoosesItsPicture) {
         launch();
         ASSERT_TRUE(game().waitFor({.className = "ProgressBar"}));
         EXPECT_EQ(Engine::inst->platform, expected.platform);
-        EXPECT_EQ(Engine::isTablet, expected.tablet);
         EXPECT_EQ(Engine::SCALE, expected.width / 480.0);
         EXPECT_EQ(Engine::inst->hei, expected.height);
         EXPECT_EQ(startupPictureWidth(), expected.picture);

@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/hub/Backdrop.hpp"
 #include "game/hub/Dialogs.hpp"
 #include "game/hub/Navigation.hpp"
@@ -32,8 +33,6 @@ namespace {
 
 using utils::DrawUtils;
 
-/// A screen whose height exceeds its width by less than this share counts as wide.
-constexpr double wideAspectLimit = 0.46;
 constexpr double fieldOfView = 0.75;
 /// For so many seconds the player sees the full bar.
 constexpr double pauseAfterLoading = 0.15;
@@ -53,9 +52,7 @@ void StartUp::run() {
     root_.platform->trackScreenView("appStarted");
     root_.wid = Engine::inst->wid;
     root_.hei = Engine::inst->hei;
-    root_.aspectRatio = static_cast<double>(root_.hei) / root_.wid - 1;
-    root_.isWideDevice = root_.aspectRatio < wideAspectLimit;
-    log(fmt::format("aspectRatio {}", root_.aspectRatio));
+    log(fmt::format("aspectRatio {}", ScreenFit::aspect() - 1));
     Stage::current().setFieldOfView(fieldOfView);
 
     root_.createBG();

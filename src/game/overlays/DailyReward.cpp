@@ -1,6 +1,7 @@
 #include "game/overlays/DailyReward.hpp"
 
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/overlays/CoinRow.hpp"
 #include "game/overlays/LotteryUnavailable.hpp"
 #include "game/platform/PlatformWrapper.hpp"
@@ -52,7 +53,7 @@ void DailyReward::createContent() {
     resultArea_->setY(nextY);
     resultArea_->setVisible(false);
 
-    const double diameter = contentWid * (isWideDevice ? 0.85 : 1);
+    const double diameter = contentWid * (ScreenFit::narrowsTheWheel() ? 0.85 : 1);
     wheelRestY_ = nextY + halfMargin + diameter / 2;
     wheel_ = contentLevel->add<Wheel>(diameter, Callback<double>{this, &DailyReward::onSpinProgress});
     wheel_->setPosition(halfWid, wheelRestY_);

@@ -1,6 +1,7 @@
 #include "game/overlays/LevelDescriptionOverlay.hpp"
 
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/overlays/AdDummy.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/assets/AssetManager.hpp"
@@ -48,7 +49,7 @@ Description describe(const vo::LevelVO& level) {
 
 LevelDescriptionOverlay::LevelDescriptionOverlay(vo::LevelVO a_level_vo, Callback<> onContinue)
     : Dialog(std::move(onContinue)), level_vo(std::move(a_level_vo)) {
-    setup(static_cast<int>(hei * (onIOS ? 0.23 : 0.3)), true);
+    setup(static_cast<int>(hei * ScreenFit::levelDescriptionTop()), true);
     enterGameScreen("LevelDescription");
     animateIn();
 }

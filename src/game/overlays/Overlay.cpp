@@ -29,7 +29,7 @@ auto& backKeyKeepers = perGame<std::vector<Weak<Overlay>>>();
 
 } // namespace
 
-Overlay::Overlay(double a_panelBGAlpha) : isWideDevice(rootInst->isWideDevice), animSpeed(Config::animSpeed) {
+Overlay::Overlay(double a_panelBGAlpha) : animSpeed(Config::animSpeed) {
     panelBGAlpha = a_panelBGAlpha;
     rootInst->onBackButtonPressed = {this, &Overlay::close};
 }

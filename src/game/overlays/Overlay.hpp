@@ -80,7 +80,6 @@ protected:
     int vMargin = scaled(8);
     int btnWidth = static_cast<int>(wid * 0.9);
     int btnXpos = static_cast<int>(wid * 0.05);
-    bool isWideDevice;
 
     /// The length of an entrance tween, in frames.
     double animSpeed;

@@ -89,7 +89,7 @@ void Overlay::createBG(bool transparent) {
     panelPadding = 0;
     if (transparent)
         panelY = static_cast<int>(ScreenFit::panelTop(panelY, drawnHei));
-    else if (ScreenFit::extraHeight() > 0)
+    else if (ScreenFit::isTall())
         panelPadding = std::max(0, (hei - 2 * panelY - drawnHei) / 2);
     const int panelHei = drawnHei + 2 * panelPadding;
     topBorder->setY(panelY + gap);
@@ -105,7 +105,10 @@ void Overlay::createBG(bool transparent) {
 
     if (torvOverlay) {
         const auto picture = fullWidthPicture("torv_bg", panelY + gap + 24 * scaleFactor);
-        Rect backing = panel.united(picture->bounds()).intersection(Rect(0, 0, wid, hei));
+        // The partner's page reaches the foot of the screen, as its picture does on a tablet; on a taller screen its
+        // ground carries on below the picture, so that the screen beneath does not show as a strip under it.
+        Rect backing = panel.united(picture->bounds()).united(Rect(0, panel.y, wid, hei - panel.y));
+        backing = backing.intersection(Rect(0, 0, wid, hei));
         if (partnerPictureInPanel && picture->bounds().bottom() > panel.bottom()) {
             picture->setClipRect(
                 Rect(0, 0, picture->width() / picture->scaleX(), (panel.bottom() - picture->y()) / picture->scaleY()));

@@ -33,7 +33,7 @@ TokensGenericUnlock::TokensGenericUnlock(std::string unlockType, Purchase purcha
     : Dialog(std::move(onCloseCallback)), unlockType_(std::move(unlockType)), purchase_(std::move(purchase)),
       header_(std::move(header)), caption_(std::move(caption)), price_(std::max(price, 0)), picture_(picture) {
     log("TokensGenericUnlock | opened by " + screenName);
-    rowSpread_ = static_cast<int>(ScreenFit::extraHeight(rowSpreadShare));
+    rowSpread_ = static_cast<int>(ScreenFit::rowSpread(rowSpreadShare));
     setup(static_cast<int>(hei * (picture ? 0.1 : 0.3)), true);
     fitPanel();
     closeButton_ = addCloseButton({this, &TokensGenericUnlock::playTransitionOut});

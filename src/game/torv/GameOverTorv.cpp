@@ -55,7 +55,7 @@ GameOverTorv::GameOverTorv() : coinsToBet(TorvWrapper::betCoins(TorvWrapper::min
 
 void GameOverTorv::addRows() {
     const double top = nextY + 0.5 * margin + ScreenFit::extraHeight(rowsDrop);
-    const double row = scaled(rowHeight) + ScreenFit::extraHeight(rowsSpread);
+    const double row = scaled(rowHeight) + ScreenFit::rowSpread(rowsSpread);
     TextField* tickets = addRow(top, "Bets available: ", std::to_string(TorvWrapper::betsAvailable), 42);
     TextField* bank = addRow(top + row, "Available bank: ", look::amount(torv->player().coins), 38);
     betValue_ = addRow(top + 2 * row + 0.4 * margin, "Bet amount: ", std::to_string(coinsToBet), 42);

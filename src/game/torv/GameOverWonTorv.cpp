@@ -42,7 +42,7 @@ void GameOverWonTorv::addTexts() {
 
 TextField* GameOverWonTorv::addLine(const std::string& text, const TextFormat& format, double spacing) {
     const auto line = look::addLine(this, margin, nextY, text, format, spacing);
-    moveBelow(line, ScreenFit::extraHeight(lineSpread));
+    moveBelow(line, ScreenFit::rowSpread(lineSpread));
     return line;
 }
 

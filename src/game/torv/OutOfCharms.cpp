@@ -5,12 +5,6 @@
 #include "game/torv/TorvWrapper.hpp"
 
 namespace game::torv {
-namespace {
-
-/// On a tall phone the rows stand further apart, each by this share of the height that it has beyond the drawn shapes.
-constexpr double tallRowSpread = 0.1;
-
-} // namespace
 
 OutOfCharms::OutOfCharms() {
     panelTone = look::night;
@@ -23,7 +17,7 @@ OutOfCharms::OutOfCharms() {
 void OutOfCharms::createContent() {
     const char* advice =
         "Charms greatly increase your chances of winning. Add and manage your charms in the Glimmora app";
-    const double spread = ScreenFit::extraHeight(tallRowSpread);
+    const double spread = ScreenFit::rowSpread();
     moveBelow(
         look::addParagraph(contentLevel, margin, nextY, "You are out of your (lucky) charms!", look::goldenTitle(48)),
         0.5 * margin + spread);

@@ -14,9 +14,6 @@ using ui::form::FormValidator;
 
 /// Moving the screen may cost a field its focus, which it gets back after this long.
 constexpr double refocusSeconds = 0.15;
-/// On a tall phone the rows of the form stand further apart, each by this share of the height that the phone has
-/// beyond the drawn shapes, so that the form reaches further towards both ends of the screen.
-constexpr double tallRowSpread = 0.1;
 
 } // namespace
 
@@ -27,7 +24,8 @@ Register::Register() {
 }
 
 void Register::createContent() {
-    const double spread = ScreenFit::extraHeight(tallRowSpread);
+    // On a tall phone the form reaches further towards both ends of the screen.
+    const double spread = ScreenFit::rowSpread();
     const int gap = scaled(12);
     addTitle("Register");
     addIntroduction("Register Glimmora account to collect Gold Coins while playing our Hidden Object game!");

@@ -27,7 +27,7 @@ std::string userMessage() {
 SpendWinnings::SpendWinnings() {
     torvOverlay = true;
     // Where the screen is taller than the design's, the picture would leave a plain band below the panel.
-    partnerPictureInPanel = ScreenFit::designedHeight() < hei;
+    partnerPictureInPanel = ScreenFit::isTallerThanDesigned();
     setup(static_cast<int>(0.13 * hei), true);
     enterGameScreen("SpendWinnings");
     addCloseButton({this, &SpendWinnings::close});

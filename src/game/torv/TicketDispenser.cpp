@@ -18,7 +18,7 @@
 namespace game::torv {
 namespace {
 
-constexpr double ownWidth = Engine::designWidth;
+constexpr double ownWidth = ScreenFit::designWidth;
 constexpr double fieldOfView = 0.5;
 constexpr double fadeInSeconds = 2;
 constexpr double staySeconds = 5;

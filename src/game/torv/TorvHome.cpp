@@ -19,9 +19,6 @@ constexpr const char* userLead = "Download the Glimmora Free Slots app";
 constexpr const char* promise =
     " and you can play all sorts of games in Glimmora like Slots, Bingo, Blackjack and much "
     "more. Customize your avatar, manage your charms and gems, and chat to your friends...";
-/// On a tall phone the text buttons stand further apart by this share of the height that it has beyond the drawn
-/// shapes.
-constexpr double tallButtonSpread = 0.1;
 constexpr int textButtonRows = 3;
 
 } // namespace
@@ -42,10 +39,10 @@ void TorvHome::onAddedToStage() {
 double TorvHome::addTextButtons(double top) {
     Rect box(margin, top, contentWid, (hei - top + margin / 2 - 2 * margin) / textButtonRows);
     box.height = std::min(box.height, look::tallestButton * scaleFactor);
-    const double gap = margin / 2 + ScreenFit::extraHeight(tallButtonSpread);
+    const double gap = margin / 2 + ScreenFit::rowSpread();
     // As the buttons take the room that the drawn shapes leave, on a tall phone they keep to the foot of the page,
     // where all of them would reach as far as they do there.
-    if (ScreenFit::extraHeight() > 0)
+    if (ScreenFit::isTall())
         box.y = std::max(top, hei - margin / 2 - textButtonRows * box.height - (textButtonRows - 1) * gap);
     const double firstTop = box.y;
     const auto addRow = [&](const char* label, void (TorvHome::*action)(), double alpha) {

@@ -12,6 +12,7 @@
 #include "runtime/motion/Tween.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace game::ui {
 
@@ -57,7 +58,7 @@ void ThumbnailGrid::build() {
                       .padding = layout_.menuMargin / 3},
                      static_cast<int>(thumbnailWidth * cell));
     top_ = layout_.top;
-    if (ScreenFit::extraHeight() > 0) {
+    if (ScreenFit::isTall()) {
         // On a tall screen the width runs out first, and the rows keep to the middle of their room.
         double bottom = 0;
         for (const Thumbnail* thumbnail : thumbnails_)
@@ -118,42 +119,37 @@ void ThumbnailGrid::createControls() {
     updateControls();
 }
 
-/// At the edges of the safe room, where they lie on no thumbnail: at half the screen's height, in the middle of a gap
-/// between two rows, or at the foot of the screen beside the dots, the nearest to the middle first. Where none of
-/// those has room, they shrink into the widest gap.
+/// At the edges of the safe room, in the gap between the two rows of the first page that lies nearest to half the
+/// screen's height: clear of the thumbnails, and where a thumb reaches on a phone as on a tablet. Where that gap is
+/// lower than the arrows, they shrink to its height.
 void ThumbnailGrid::placeArrows() {
     const Rect room = ScreenFit::safeRoom();
-    const Point size{rightArrow_->width(), rightArrow_->height()};
-    std::vector<Rect> page;
+    // The rows of the first page, from the top: where each begins and ends.
+    std::vector<std::pair<double, double>> rows;
     for (const Thumbnail* thumbnail : thumbnails_)
         if (thumbnail->screenIDX == 0) {
             const Rect bounds = thumbnail->boundsIn(container_.get());
-            page.emplace_back(bounds.x + slideOrigin_, bounds.y + top_, bounds.width, bounds.height);
+            const double top = bounds.y + top_;
+            const auto row = std::ranges::find_if(rows, [&](const auto& r) { return std::abs(r.first - top) < 1; });
+            if (row == rows.end())
+                rows.emplace_back(top, top + bounds.height);
+            else
+                row->second = std::max(row->second, top + bounds.height);
         }
-    const auto freeAt = [&](double y, double height) {
-        const Rect left(room.x, y, size.x, height);
-        const Rect right(room.right() - size.x, y, size.x, height);
-        return std::ranges::none_of(page, [&](const Rect& r) { return r.intersects(left) || r.intersects(right); });
-    };
+    std::ranges::sort(rows);
 
-    Rect widestGap;
-    std::vector<double> places{static_cast<double>(hei_ / 2)};
-    for (const Rect& above : page)
-        for (const Rect& below : page)
-            if (below.y > above.bottom() && freeAt(above.bottom(), below.y - above.bottom())) {
-                places.push_back(std::trunc((above.bottom() + below.y - size.y) / 2));
-                if (below.y - above.bottom() > widestGap.height)
-                    widestGap = Rect(0, above.bottom(), 1, below.y - above.bottom());
-            }
-    std::ranges::stable_sort(places, {}, [this](double y) { return std::abs(y - hei_ / 2); });
-    places.push_back(std::trunc(std::min(room.bottom() - dotSize() - size.y / 2, room.bottom() - size.y)));
-
-    const auto found = std::ranges::find_if(places, [&](double y) { return freeAt(y, size.y); });
-    double y = found == places.end() ? hei_ / 2 : *found;
+    const double arrowHeight = rightArrow_->height();
+    double y = std::trunc((hei_ - arrowHeight) / 2);
     double scale = 1;
-    if (found == places.end() && !widestGap.empty()) {
-        scale = std::floor(widestGap.height) / size.y;
-        y = std::ceil(widestGap.y);
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        const double gapTop = rows[row - 1].second;
+        const double gap = rows[row].first - gapTop;
+        if (gap <= 0 || std::abs(gapTop + gap / 2 - hei_ / 2.0) >= nearest)
+            continue;
+        nearest = std::abs(gapTop + gap / 2 - hei_ / 2.0);
+        scale = std::min(1.0, std::floor(gap) / arrowHeight);
+        y = scale < 1 ? std::ceil(gapTop) : std::trunc(gapTop + (gap - arrowHeight) / 2);
     }
     for (Node* arrow : {leftArrow_.get(), rightArrow_.get()})
         arrow->setScale(scale);

@@ -3,6 +3,7 @@
 #include "game/screens/MiniGames.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tools/tour/Shapes.hpp"
 
 #include <fstream>
 
@@ -275,6 +276,34 @@ TEST_F(Menus, TheGridFitsATallScreen) {
     for (const auto& thumbnail : thumbnails()) {
         EXPECT_GE(thumbnail.bounds.x, 0);
         EXPECT_LE(thumbnail.bounds.right(), options.device.width);
+    }
+}
+
+/// One rule on every shape: the arrow to the next page stands at the right edge, in the gap between the rows that lies
+/// nearest to half the screen's height, so that it lies on no thumbnail and a thumb reaches it.
+TEST_F(Menus, TheGridsPageArrowStandsBetweenTheMiddleRowsOnEveryShape) {
+    for (const tools::tour::Shape& shape : tools::tour::shapes) {
+        options = shape.on(options);
+        start();
+        openGrid(45);
+        const Rect screen(0, 0, options.device.width, options.device.height);
+        std::vector<drive::ListedNode> arrows;
+        for (const auto& button : game().findAll({.className = "IconButton"}))
+            if (button.bounds.y > 0.2 * screen.height)
+                arrows.push_back(button);
+        ASSERT_EQ(arrows.size(), 1u) << shape.name;
+        const Rect arrow = arrows.front().bounds;
+        EXPECT_NEAR(arrow.right(), screen.right(), 1) << shape.name;
+
+        std::vector<std::pair<double, double>> rows;
+        for (const auto& thumbnail : thumbnails()) {
+            EXPECT_TRUE(thumbnail.bounds.intersection(arrow).inflated(-0.5, -0.5).empty()) << shape.name;
+            if (rows.empty() || std::abs(rows.back().first - thumbnail.bounds.y) >= 1)
+                rows.emplace_back(thumbnail.bounds.y, thumbnail.bounds.bottom());
+        }
+        ASSERT_EQ(rows.size(), 4u) << shape.name;
+        EXPECT_GE(arrow.y, rows[1].second - 0.5) << shape.name;
+        EXPECT_LE(arrow.bottom(), rows[2].first + 0.5) << shape.name;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace support {
@@ -38,6 +39,10 @@ const std::set<std::string> pressedPictures = {"TokensButton", "Thumbnail", "Lev
 constexpr double slack = 1;
 /// Fainter than this, nothing is meant to be read or pressed.
 constexpr double faintest = 0.1;
+/// At least this opaque, a picture hides what lies beneath it.
+constexpr double opaque = 0.99;
+/// The picture of a page in the partner's look.
+constexpr const char* partnerGround = "torv_bg";
 /// The least height of a capital on a phone or tablet, and on the tiles that name the items to find, which the player
 /// reads most.
 constexpr double leastCapital = game::ScreenFit::legibleCapital;
@@ -172,6 +177,7 @@ public:
                 checkTexts(texts[one], texts[other]);
         for (const auto& [listed, ink] : texts)
             checkText(*listed, ink);
+        checkGround();
         return std::move(problems_);
     }
 
@@ -185,6 +191,42 @@ private:
                 return true;
         }
         return false;
+    }
+
+    /// A page in the partner's look reaches the foot of the screen, as its picture does on a tablet: the dimmed screen
+    /// beneath it does not show as a strip under it.
+    void checkGround() {
+        const double width = stage_.stageWidth();
+        const double height = stage_.stageHeight();
+        std::vector<std::pair<double, double>> spans;
+        std::optional<double> pageTop;
+        for (std::size_t index = layer_; index < tree_.size(); ++index) {
+            const ListedNode& listed = tree_[index];
+            const Rect& box = listed.bounds;
+            if ((listed.className != "Image" && listed.className != "Quad") || listed.alpha < opaque || box.x > slack ||
+                box.right() < width - slack || box.bottom() <= 0 || box.y >= height)
+                continue;
+            spans.emplace_back(std::max(0.0, box.y), std::min(height, box.bottom()));
+            if (listed.texture == partnerGround)
+                pageTop = spans.back().first;
+        }
+        if (!pageTop)
+            return;
+        std::ranges::sort(spans);
+        double top = -1;
+        double bottom = -1;
+        for (const auto& [from, to] : spans) {
+            if (from > bottom + slack) {
+                if (top <= *pageTop && *pageTop <= bottom)
+                    break;
+                top = from;
+            }
+            bottom = std::max(bottom, to);
+        }
+        if (bottom < height - slack)
+            problems_.push_back(
+                fmt::format("the partner's page ends at {:.0f}, {:.0f} rows above the foot of the screen", bottom,
+                            height - bottom));
     }
 
     static bool isPressed(const ListedNode& listed) {
@@ -297,7 +339,8 @@ class LayoutTest : public testing::TestWithParam<support::Shape> {};
 
 /// Every screen that the tour reaches, at rest: each button can be touched on 7 mm on its shorter side wherever a
 /// finger presses, lies whole on the screen and is not covered; no text runs into other text, beyond the screen or
-/// beyond its panel, and on a phone or tablet each has capitals at least 1.2 mm high, 1.3 mm on the item tiles.
+/// beyond its panel, and on a phone or tablet each has capitals at least 1.2 mm high, 1.3 mm on the item tiles. A page
+/// in the partner's look reaches the foot of the screen.
 TEST_P(LayoutTest, everyScreenOfTheTourIsLaidOutForFingers) {
     const support::Shape& shape = GetParam();
     const runtime::host::Options options = shape.on({});

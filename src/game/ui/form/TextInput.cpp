@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/utils/DrawUtils.hpp"
 #include "runtime/motion/Timers.hpp"
 
@@ -14,15 +15,13 @@ using Input = runtime::controls::TextInput;
 constexpr Color plainColor = 0xFFFFFF;
 constexpr Color errorColor = 0xE1AAF4;
 constexpr double opacity = 0.85;
-/// Below this aspect measure, a form has too little height for roomy fields.
-constexpr double narrowAspectLimit = 0.4;
 constexpr double settlingSeconds = 0.25;
 
 } // namespace
 
 TextInput::TextInput(int width, const std::string& label, const std::string& id, bool passwordMode) {
     setName(id);
-    const bool narrow = Root::inst->aspectRatio < narrowAspectLimit;
+    const bool narrow = ScreenFit::compactsFormFields();
     const double fontSize = (narrow ? 20 : 22) * Engine::SCALE;
     const int boxHeight = static_cast<int>(fontSize * (narrow ? 1.4 : 2));
     const int padding = static_cast<int>(boxHeight * (narrow ? 0.05 : 0.1));
