@@ -3,7 +3,7 @@
 #include "game/screens/MiniGames.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "tests/support/GameTest.hpp"
-#include "tools/tour/Shapes.hpp"
+#include "tests/support/Shapes.hpp"
 
 #include <fstream>
 
@@ -282,7 +282,7 @@ TEST_F(Menus, TheGridFitsATallScreen) {
 /// One rule on every shape: the arrow to the next page stands at the right edge, in the gap between the rows that lies
 /// nearest to half the screen's height, so that it lies on no thumbnail and a thumb reaches it.
 TEST_F(Menus, TheGridsPageArrowStandsBetweenTheMiddleRowsOnEveryShape) {
-    for (const tools::tour::Shape& shape : tools::tour::shapes) {
+    for (const support::Shape& shape : support::shapes) {
         options = shape.on(options);
         start();
         openGrid(45);
