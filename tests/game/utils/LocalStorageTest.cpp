@@ -1,10 +1,12 @@
 #include "game/utils/LocalStorage.hpp"
 
 #include "game/Root.hpp"
+#include "game/bundles/BundlesManager.hpp"
 #include "game/utils/StoredValues.hpp"
 #include "game/vo/LevelVO.hpp"
 #include "runtime/core/Files.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/OneArtSet.hpp"
 #include "tests/support/TestPlayer.hpp"
 
 namespace game::utils {
@@ -40,6 +42,13 @@ protected:
             if (entry.is_regular_file() && runtime::core::readFile(entry).find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    /// Puts a home of the form {"main": {key: value...}, "bundles": {...}} into the stores.
+    void storeHome(const json& home) {
+        for (const auto& [storeName, values] : home.items())
+            for (const auto& [key, value] : values.items())
+                store(key, value, storeName == "main" ? std::string() : storeName);
     }
 };
 
@@ -175,6 +184,117 @@ TEST_F(LocalStorageTest, OnlyABetterScoreCountsAndTheWheelOpensJustAfterItsDate)
     EXPECT_FALSE(storage().isLotteryAvailable());
     game().skip(0.001);
     EXPECT_TRUE(storage().isLotteryAvailable());
+}
+
+/// Homes as the game stores them today, written out in full: a change to what the game reads from a home, to the
+/// keys or to the form of a record, shows here. The records of the levels carry the alias of their type that the
+/// main store has always written.
+constexpr const char* homeWithTwoArtSets = R"({
+ "main": {"numTokens": 400, "numSpins": 2, "totalSpins": 3, "hintsLeft": 1, "selectedAvatar": 1,
+          "avatarsLocks_arr": [false, false, true, true, true, true, true, true, true, true, true, true],
+          "playModesLocked": ["text"], "difficultyLocked": ["hard"],
+          "artGalleryLocked": true, "loterryAvailDate": 4102444800000, "loterryTime": 1748775000000, "level0": 500,
+          "bestMatch3Score": 100, "pairs_arcade_level1": 50, "soundOn": false, "musicOn": true, "pinchHintSeen": true,
+          "coinsHintSeen": true, "galleryHintSeen": true, "torvUsername": "wren@example.com"},
+ "bundles": {"infoPopUpSeen": true, "bundles_arr": [
+   {"auxColor": 5863955, "fileName": "", "fileSize": 0, "fontColor": 16777215, "icon": "mossvale_ico",
+    "icon_type": "png", "id": "mossvale", "idx": 0, "isDefault": true, "levelsPlayed": 1, "levelsUnlocked": 1,
+    "name": "Mossvale", "playerMapLevel": 1, "selected": true, "status": "unpacked", "themeColor": 8390223,
+    "unpackFolder": "", "url": "", "mapLevels_arr": [
+     {"canBeUnlocked": false, "canPlayAgain": true, "difficulty": "easy", "highScore": 500, "highStars": 1, "idx": 0,
+      "locked": false, "played": true, "playmode": "normal", "score": 500, "stars": 1},
+     {"canBeUnlocked": false, "canPlayAgain": true, "difficulty": "easy", "highScore": 0, "highStars": 0, "idx": 1,
+      "locked": false, "played": false, "playmode": "normal", "score": 0, "stars": 0},
+     {"canBeUnlocked": true, "canPlayAgain": false, "difficulty": "hard", "highScore": 0, "highStars": 0, "idx": 2,
+      "locked": true, "played": false, "playmode": "text", "score": 0, "stars": 0}]},
+   {"auxColor": 9187129, "fileName": "first_snow.zip", "fileSize": 17, "fontColor": 16777215,
+    "icon": "first_snow_ico", "icon_type": "png", "id": "first_snow", "idx": 1, "isDefault": false,
+    "levelsPlayed": 2, "levelsUnlocked": 1, "name": "First Snow", "playerMapLevel": 2, "selected": false,
+    "status": "downloaded", "themeColor": 2051705, "unpackFolder": "",
+    "url": "https://localhost:47615/vell-art-set-zips/first_snow.zip", "mapLevels_arr": [
+     {"canBeUnlocked": false, "canPlayAgain": true, "difficulty": "normal", "highScore": 700, "highStars": 2,
+      "idx": 0, "locked": false, "played": true, "playmode": "random", "score": 650, "stars": 1},
+     {"canBeUnlocked": false, "canPlayAgain": true, "difficulty": "easy", "highScore": 300, "highStars": 1,
+      "idx": 1, "locked": false, "played": true, "playmode": "silhouette", "score": 300, "stars": 1}]}]}})";
+
+constexpr const char* homeWithOneArtSet = R"({
+ "main": {"numTokens": 250, "numSpins": 2, "hintsLeft": 3, "selectedAvatar": 2,
+          "avatarsLocks_arr": [false, true, false, true, true, true, true, true, true, true, true, true],
+          "levelsPlayed": 1, "levelsUnlocked": 2, "playerLevel": 1, "level0": 640, "mapLevels_arr": [
+    {"$type": "com.kelvo.lumeno.vo.LevelVO", "canBeUnlocked": false, "canPlayAgain": true, "difficulty": "easy",
+     "highScore": 640, "highStars": 2, "idx": 0, "locked": false, "played": true, "playmode": "normal", "score": 640,
+     "stars": 2},
+    {"$type": "com.kelvo.lumeno.vo.LevelVO", "canBeUnlocked": false, "canPlayAgain": true, "difficulty": "easy",
+     "highScore": 0, "highStars": 0, "idx": 1, "locked": false, "played": false, "playmode": "normal", "score": 0,
+     "stars": 0},
+    {"$type": "com.kelvo.lumeno.vo.LevelVO", "canBeUnlocked": true, "canPlayAgain": true, "difficulty": "normal",
+     "highScore": 0, "highStars": 0, "idx": 2, "locked": true, "played": false, "playmode": "bonus", "score": 0,
+     "stars": 0}]}})";
+
+TEST_F(LocalStorageTest, AHomeStoredTodayPlaysOnWithItsCoinsRecordsAndArtSets) {
+    lockEverything();
+    const json home = json::parse(homeWithTwoArtSets);
+    storeHome(home);
+    start();
+    const LocalStorage& s = storage();
+    EXPECT_EQ(json({s.numTokens, s.numSpins, s.totalSpins, s.hintsLeft(), s.selectedAvatar, s.soundOn, s.musicOn}),
+              json({400, 2, 3, 1, 1, false, true}));
+    EXPECT_TRUE(s.isPlayModeLocked("text") && s.isDifficultyLocked("hard") && s.artGalleryLocked);
+    EXPECT_FALSE(s.isPlayModeLocked("random") || s.isDifficultyLocked("normal") || s.isLotteryAvailable());
+    EXPECT_TRUE(s.pinchHintSeen && s.coinsHintSeen && s.galleryHintSeen());
+    EXPECT_EQ(s.torvUsername, "wren@example.com");
+    const bundles::BundlesManager& sets = *bundles::BundlesManager::inst;
+    EXPECT_FALSE(sets.singleGame);
+    EXPECT_EQ(json({sets.selectedBundle->id, sets.playerMapLevel(), sets.levelsPlayed(), sets.levelsUnlocked()}),
+              json({"mossvale", 1, 1, 1}));
+    EXPECT_EQ(game().store("bundles"), home["bundles"]);
+
+    // What was read goes out again whole when the player plays on: a level again, an avatar, a lesser score.
+    game().page("game");
+    support::TestPlayer(game()).win();
+    storage().unlockAvatar(3);
+    EXPECT_FALSE(storage().isMatch3Highscore(90));
+    start();
+    EXPECT_GE(storage().numTokens, 400);
+    json locks = home["main"]["avatarsLocks_arr"];
+    locks[3] = false;
+    EXPECT_EQ(game().store()["avatarsLocks_arr"], locks);
+    EXPECT_EQ(game().store()["pairs_arcade_level1"], 50);
+    const json after = game().store("bundles")["bundles_arr"];
+    const json& before = home["bundles"]["bundles_arr"];
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1], before[1]);
+    for (const char* key : {"id", "selected", "status", "playerMapLevel", "levelsUnlocked"})
+        EXPECT_EQ(after[0][key], before[0][key]) << key;
+    EXPECT_GT(after[0]["mapLevels_arr"][0]["highScore"], 500);
+    for (const int level : {1, 2})
+        EXPECT_EQ(after[0]["mapLevels_arr"][level], before[0]["mapLevels_arr"][level]) << level;
+}
+
+TEST_F(LocalStorageTest, AHomeOfOneArtSetStoredTodayKeepsItsRecordsAndTheirTypeAlias) {
+    replaceFile(support::artSetListFile, support::oneArtSet);
+    const json home = json::parse(homeWithOneArtSet);
+    storeHome(home);
+    start();
+    const LocalStorage& s = storage();
+    EXPECT_TRUE(bundles::BundlesManager::inst->singleGame);
+    EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.selectedAvatar, s.levelsPlayed, s.levelsUnlocked,
+                    s.playerMapLevel}),
+              json({250, 2, 3, 2, 1, 2, 1}));
+    EXPECT_FALSE(storage().isHighscore(0, 600));
+    EXPECT_EQ(storage().oldBestScore, 640);
+
+    game().page("game");
+    support::TestPlayer(game()).win();
+    start();
+    EXPECT_GE(storage().numTokens, 250);
+    const json records = game().store()["mapLevels_arr"];
+    const json& before = home["main"]["mapLevels_arr"];
+    EXPECT_EQ(records[0]["$type"], before[0]["$type"]);
+    EXPECT_GT(records[0]["highScore"], 640);
+    for (const int level : {1, 2})
+        EXPECT_EQ(records[level], before[level]) << level;
+    EXPECT_EQ(game().store()["avatarsLocks_arr"], home["main"]["avatarsLocks_arr"]);
 }
 
 } // namespace
