@@ -29,7 +29,7 @@ protected:
                 {"hints", s.hintsLeft()},
                 {"wheelOpen", s.isLotteryAvailable()},
                 {"avatar", s.selectedAvatar},
-                {"avatarLocks", s.avatarsLocks_arr},
+                {"avatarLocks", s.avatarsLocks},
                 {"locks",
                  {s.isPlayModeLocked("text"), s.isPlayModeLocked("random"), s.isDifficultyLocked("hard"),
                   s.artGalleryLocked}},
@@ -62,7 +62,7 @@ TEST_F(LocalStorageTest, EveryChangeIsThereAfterARestart) {
     storage().cacheNumTokens(70);
     storage().cacheNumSpins(2);
     storage().setHintsLeft(0);
-    storage().recordLoterryAvailableDate();
+    storage().recordLotteryAvailableDate();
     storage().unlockAvatar(4);
     storage().cacheSelectedAvatar(4);
     storage().unlockGameMode("text");
@@ -179,7 +179,7 @@ TEST_F(LocalStorageTest, OnlyABetterScoreCountsAndTheWheelOpensJustAfterItsDate)
          {std::pair{"level2", 500}, {"pairs_arcade_level2", 30}, {"pairs_classic_level2", 20}, {"bestMatch3Score", 10}})
         EXPECT_EQ(game().store()[key], best) << key;
 
-    storage().recordLoterryAvailableDate();
+    storage().recordLotteryAvailableDate();
     game().skip(24 * 60 * 60);
     EXPECT_FALSE(storage().isLotteryAvailable());
     game().skip(0.001);
@@ -281,8 +281,7 @@ TEST_F(LocalStorageTest, AHomeOfOneArtSetStoredTodayKeepsItsRecordsAndTheirTypeA
     EXPECT_EQ(json({s.numTokens, s.numSpins, s.hintsLeft(), s.selectedAvatar, s.levelsPlayed, s.levelsUnlocked,
                     s.playerMapLevel}),
               json({250, 2, 3, 2, 1, 2, 1}));
-    EXPECT_FALSE(storage().isHighscore(0, 600));
-    EXPECT_EQ(storage().oldBestScore, 640);
+    EXPECT_EQ(storage().bestScore(0), 640);
 
     game().page("game");
     support::TestPlayer(game()).win();
