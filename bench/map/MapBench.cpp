@@ -21,11 +21,11 @@ public:
     Campaign() : game(optionsFor(home_.path())) {
         game.launch();
         game.page("mainMenu");
-        shipped_ = Root::inst->mapLevels_arr;
+        shipped_ = Root::inst->mapLevels;
     }
 
     void setLength(int levels) {
-        auto& records = Root::inst->mapLevels_arr;
+        auto& records = Root::inst->mapLevels;
         records.clear();
         for (int level = 0; level < levels; ++level) {
             auto& record = records.emplace_back(shipped_[level % shipped_.size()]);

@@ -23,18 +23,18 @@ void campaignStore(benchmark::State& state) {
     game.page("mainMenu");
     auto& artSets = *game::bundles::BundlesManager::inst;
     for (auto& set : artSets.bundles)
-        set.mapLevels_arr = Root::inst->mapLevels_arr;
+        set.mapLevels = Root::inst->mapLevels;
     artSets.saveBundles();
 
     const runtime::storage::Transaction noDisk;
     std::vector<double> changed, unchanged, whole;
     int level = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        Root::inst->mapLevels_arr[level].stars = 1 + Root::inst->mapLevels_arr[level].stars % 3;
+        Root::inst->mapLevels[level].stars = 1 + Root::inst->mapLevels[level].stars % 3;
         changed.push_back(processorMilliseconds([] { Root::inst->saveMapLevels(); }));
         unchanged.push_back(processorMilliseconds([] { Root::inst->saveMapLevels(); }));
         whole.push_back(processorMilliseconds([&] { artSets.saveBundles(); }));
-        level = (level + 1) % static_cast<int>(Root::inst->mapLevels_arr.size());
+        level = (level + 1) % static_cast<int>(Root::inst->mapLevels.size());
     }
     state.counters = {{"wholeListMs", median(whole)},
                       {"changedRatio", median(changed) / median(whole)},

@@ -75,7 +75,7 @@ void Config::initParticlesXML() {
 void Config::updateThemeColors() {
     if (selectedBundle && !bundles::BundlesManager::getInstance()->singleGame) {
         theme_color = selectedBundle->themeColor;
-        theme_color_complimentary = selectedBundle->auxColor;
+        theme_color_complementary = selectedBundle->auxColor;
         fontColor = selectedBundle->fontColor;
     }
     if (theme_color == 0)
@@ -169,11 +169,11 @@ Config::ImageRef Config::mainMenuBtnBig_img() const {
 }
 
 Config::ImageRef Config::menuBtn_img() const {
-    return makeSkin(menuSkin_, {18, 15, 10, 15}, theme_color_complimentary);
+    return makeSkin(menuSkin_, {18, 15, 10, 15}, theme_color_complementary);
 }
 
 Config::ImageRef Config::menuBtnDown_img() const {
-    return makeSkin(menuDownSkin_, {18, 15, 10, 15}, theme_color_complimentary);
+    return makeSkin(menuDownSkin_, {18, 15, 10, 15}, theme_color_complementary);
 }
 
 std::uint32_t Config::getDarkenedColor(std::uint32_t color2Darken, double darkenAmountPerc) {

@@ -99,7 +99,7 @@ void Config::parsePlatform(const xml_node& section) {
 
 void Config::parseVisuals(const xml_node& visuals) {
     theme_color = colorIn(visuals, "theme_color");
-    theme_color_complimentary = colorIn(visuals, "aux_color");
+    theme_color_complementary = colorIn(visuals, "aux_color");
     fontColor = colorIn(visuals, "font_color");
     updateThemeColors();
 }

@@ -10,7 +10,7 @@ namespace game {
 struct ConfigSettings {
     /// With several art sets, these three follow the selected one.
     std::uint32_t theme_color = 0;
-    std::uint32_t theme_color_complimentary = 0;
+    std::uint32_t theme_color_complementary = 0;
     std::uint32_t fontColor = 0xFFFFFF;
 
     bool includeAboutGame = false;

@@ -24,13 +24,13 @@ utils::LocalStorage& mainStore() {
 } // namespace
 
 void LevelProgress::initMapLevels() {
-    mapLevels_arr = artSets().singleGame ? mainStore().mapLevels_arr() : artSets().selectedBundle->mapLevels_arr;
-    if (mapLevels_arr.empty())
+    mapLevels = artSets().singleGame ? mainStore().mapLevels() : artSets().selectedBundle->mapLevels;
+    if (mapLevels.empty())
         generateCampaign();
-    numAutoLevels = static_cast<int>(mapLevels_arr.size());
+    numAutoLevels = static_cast<int>(mapLevels.size());
     if (playerMapLevel >= numAutoLevels)
         savePlayerMapLevel(numAutoLevels - 1);
-    if (mapLevels_arr.back().played && mapLevels_arr.back().highScore == 0)
+    if (mapLevels.back().played && mapLevels.back().highScore == 0)
         repairOldSave();
 }
 
@@ -38,17 +38,16 @@ void LevelProgress::generateCampaign() {
     using vo::AutoLevelSettings;
     AutoLevelSettings::initialise();
     for (int level = 0; level < numAutoLevels; ++level)
-        mapLevels_arr.emplace_back(level, AutoLevelSettings::modes_arr[level],
-                                   AutoLevelSettings::difficulty_arr[level]);
-    mapLevels_arr.front().locked = false;
+        mapLevels.emplace_back(level, AutoLevelSettings::modes[level], AutoLevelSettings::difficulties[level]);
+    mapLevels.front().locked = false;
 }
 
 /// An earlier version marked the levels ahead of the player as played.
 void LevelProgress::repairOldSave() {
     log("Old version of SO. Fixing....");
     for (int level = playerMapLevel; level < numAutoLevels; ++level)
-        mapLevels_arr[level].played = false;
-    vo::LevelVO& reached = mapLevels_arr[playerMapLevel];
+        mapLevels[level].played = false;
+    vo::LevelVO& reached = mapLevels[playerMapLevel];
     reached.played = reached.highScore > 0 || !reached.canPlayAgain;
     saveMapLevels();
 }
@@ -57,7 +56,7 @@ void LevelProgress::saveMapLevels() {
     if (artSets().singleGame) {
         mainStore().saveMapLevels();
     } else {
-        artSets().saveMapLevels(mapLevels_arr);
+        artSets().saveMapLevels(mapLevels);
     }
 }
 

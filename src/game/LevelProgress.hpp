@@ -15,7 +15,7 @@ public:
     static inline int& GAME_SCORE = perGame<int>(0);
 
     /// The campaign, by level index. Whoever changes a record calls `saveMapLevels`.
-    std::vector<vo::LevelVO> mapLevels_arr;
+    std::vector<vo::LevelVO> mapLevels;
     int numAutoLevels = 0;
     /// The campaign level that the player has reached.
     int playerMapLevel = 0;

@@ -131,7 +131,7 @@ void ScreenBase::showOfflineMessage() const {
 void ScreenBase::init3D(int accReqInterval) {
     Stage::current().setFieldOfView(tiltFieldOfView);
     use3D = true;
-    offset3DTranformClip();
+    offset3DTransformClip();
     acc = utils::AcceleratorWrapper::getInstance();
     mouseInputMode = acc->muted;
     hovering_.cancel();

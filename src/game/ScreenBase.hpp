@@ -54,7 +54,7 @@ protected:
     /// Where a screen builds itself.
     virtual void onAddedToStage() {}
     /// Moves the pivot of the layer that tilts to its centre.
-    virtual void offset3DTranformClip() {}
+    virtual void offset3DTransformClip() {}
     virtual void onAppSuspended() {}
     virtual void onAppResumed() {}
     virtual void updateViaMouse(TouchEvent& touchEvent);

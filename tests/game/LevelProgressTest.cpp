@@ -26,7 +26,7 @@ TEST_F(LevelProgressTest, ANewCampaignHasTwoHundredLevelsOfWhichTheFirstIsOpen) 
     start();
     std::map<std::string, int> counts;
     std::vector<int> open, bonus;
-    for (const LevelVO& level : root().mapLevels_arr) {
+    for (const LevelVO& level : root().mapLevels) {
         ++counts[level.difficulty + " difficulty"];
         ++counts[level.playmode];
         if (!level.locked)
@@ -53,17 +53,17 @@ TEST_F(LevelProgressTest, ProgressSurvivesARestartInEitherStore) {
         }
         start();
         ASSERT_EQ(root().playerMapLevel, 0);
-        root().mapLevels_arr[1].highStars = 2;
-        root().mapLevels_arr[3].canPlayAgain = false;
+        root().mapLevels[1].highStars = 2;
+        root().mapLevels[3].canPlayAgain = false;
         root().saveMapLevels();
         root().saveLevelsPlayed(2);
         root().saveLevelsUnlocked(3);
         for (const int level : {5, 4, 200})
             root().advancePlayerLevel(level);
-        const std::vector<LevelVO> campaign = root().mapLevels_arr;
+        const std::vector<LevelVO> campaign = root().mapLevels;
 
         start();
-        EXPECT_EQ(root().mapLevels_arr, campaign);
+        EXPECT_EQ(root().mapLevels, campaign);
         EXPECT_EQ(root().levelsPlayed, 2);
         EXPECT_EQ(root().levelsUnlocked, 3);
         EXPECT_EQ(root().playerMapLevel, single ? 5 : 4);

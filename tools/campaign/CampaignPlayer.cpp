@@ -26,7 +26,7 @@ void require(bool condition, const std::string& complaint) {
 }
 
 const game::vo::LevelVO& recordOf(int level) {
-    return Root::inst->mapLevels_arr.at(level);
+    return Root::inst->mapLevels.at(level);
 }
 
 int coinsForTheScore() {
@@ -38,7 +38,7 @@ int coinsForTheScore() {
 CampaignPlayer::CampaignPlayer(GameMaker makeGame, std::uint64_t seed, bool restarts)
     : makeGame_(std::move(makeGame)), random_(seed), restarts_(restarts) {
     startGame();
-    length_ = static_cast<int>(Root::inst->mapLevels_arr.size());
+    length_ = static_cast<int>(Root::inst->mapLevels.size());
 }
 
 void CampaignPlayer::startGame() {
@@ -167,7 +167,7 @@ void CampaignPlayer::celebrate() {
 
 void CampaignPlayer::checkAccounts() {
     require(Root::numTokens() == balance(), fmt::format("the balance is {}, not {}", Root::numTokens(), balance()));
-    const auto& records = Root::inst->mapLevels_arr;
+    const auto& records = Root::inst->mapLevels;
     require(std::all_of(records.begin(), records.begin() + level(), std::mem_fn(&game::vo::LevelVO::played)),
             "a level that was won is not played");
 

@@ -38,7 +38,7 @@ void Driver::launch() {
 }
 
 bool Driver::started() const {
-    return game::Root::inst && !game::Root::inst->mapLevels_arr.empty();
+    return game::Root::inst && !game::Root::inst->mapLevels.empty();
 }
 
 std::string Driver::screen() const {

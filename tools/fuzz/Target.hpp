@@ -11,7 +11,7 @@ enum class Format { Bytes, Xml, Json };
 /// One kind of input from outside, and the code that uses it.
 class Target {
 public:
-    explicit Target(Format a_format) : format(a_format) {}
+    explicit Target(Format inputFormat) : format(inputFormat) {}
     virtual ~Target() = default;
 
     /// Any exception is a finding: a target itself catches the refusals that are due.

@@ -125,11 +125,11 @@ void Round::giveHeadStart() {
         return;
     const int level = dice_.oneIn(2) ? root.numAutoLevels - 1 : static_cast<int>(dice_.below(root.numAutoLevels));
     for (int passed = root.playerMapLevel; passed < level; ++passed) {
-        game::vo::LevelVO& record = root.mapLevels_arr[passed];
+        game::vo::LevelVO& record = root.mapLevels[passed];
         record.locked = false;
         record.played = true;
         record.highScore = 900;
-        root.mapLevels_arr[passed + 1].canBeUnlocked = true;
+        root.mapLevels[passed + 1].canBeUnlocked = true;
     }
     root.saveMapLevels();
     root.advancePlayerLevel(level);

@@ -19,7 +19,7 @@ void tapMapLevel(Tour& tour, int level) {
 /// Puts the player on that level of the campaign, as if those before it had been won.
 void skipTo(int level) {
     for (int index = 0; index <= level; ++index) {
-        game::vo::LevelVO& record = Root::inst->mapLevels_arr.at(index);
+        game::vo::LevelVO& record = Root::inst->mapLevels.at(index);
         record.locked = false;
         record.played = index < level;
         record.highStars = record.played ? 3 - index % 3 : 0;

@@ -26,7 +26,7 @@ void carryOver(const BundleVO& from, BundleVO& to) {
     to.playerMapLevel = from.playerMapLevel;
     to.levelsPlayed = from.levelsPlayed;
     to.levelsUnlocked = from.levelsUnlocked;
-    to.mapLevels_arr = from.mapLevels_arr;
+    to.mapLevels = from.mapLevels;
 }
 
 /// The game starts on the selected set, so that one's folder must still hold its scenes.
@@ -114,9 +114,9 @@ void BundlesManager::setPlayerMapLevel(int level) {
 }
 
 void BundlesManager::saveMapLevels(const std::vector<vo::LevelVO>& records) {
-    if (selectedBundle->mapLevels_arr == records && !storedList_.empty() && store_.text(listKey) == storedList_)
+    if (selectedBundle->mapLevels == records && !storedList_.empty() && store_.text(listKey) == storedList_)
         return;
-    selectedBundle->mapLevels_arr = records;
+    selectedBundle->mapLevels = records;
     saveSelectedBundle();
 }
 

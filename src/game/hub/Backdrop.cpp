@@ -26,7 +26,7 @@ void Backdrop::draw(double veil) {
     bgImage->setColor(grey * 0x010101);
     // The picture's lettering would show through the veil, behind the page's own title.
     if (veil > 0) {
-        const auto shade = utils::DrawUtils::createGgradBackground(root_.wid, root_.hei, 0x000000, 0xFFFFFF);
+        const auto shade = utils::DrawUtils::createGradientBackground(root_.wid, root_.hei, 0x000000, 0xFFFFFF);
         shade->setBlendMode(BlendMode::Multiply);
         bgSprite->addChild(shade);
     }

@@ -161,11 +161,11 @@ void StartUp::autoLogin() {
     root_.platform->trackEvent("torvale_appStart", "autoLogin", -1);
 }
 
-void StartUp::onShowDailyReward(bool rewardIsAwailable) {
+void StartUp::onShowDailyReward(bool rewardIsAvailable) {
     root_.removeChildren();
     root_.backdrop_ = std::make_unique<Backdrop>(root_);
-    log(fmt::format("Root | onShowDailyReward - rewardIsAwailable: {}", rewardIsAwailable));
-    if (rewardIsAwailable)
+    log(fmt::format("Root | onShowDailyReward - rewardIsAwailable: {}", rewardIsAvailable));
+    if (rewardIsAvailable)
         root_.navigation_->showScene(Page::DailyReturnBonus);
     else
         showMainMenu();
@@ -175,9 +175,9 @@ void StartUp::checkDepthAndStencil() {
     if (descriptorAsksForDepthAndStencil())
         return;
     root_.addChild(DrawUtils::createQuadFromRect(Rect(0, 0, root_.wid, root_.hei), 0x000000, 0.8));
-    DrawUtils::createSmalLabel(&root_, root_.wid * 0.1, root_.hei * 0.4, root_.wid * 0.8,
-                               "Depth and stencil tag needs to be set to true in xml app descriptor",
-                               32 * Engine::SCALE);
+    DrawUtils::createSmallLabel(&root_, root_.wid * 0.1, root_.hei * 0.4, root_.wid * 0.8,
+                                "Depth and stencil tag needs to be set to true in xml app descriptor",
+                                32 * Engine::SCALE);
 }
 
 } // namespace game::hub

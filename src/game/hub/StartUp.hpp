@@ -27,7 +27,7 @@ private:
     void appStart2();
     void showMainMenu();
     void autoLogin();
-    void onShowDailyReward(bool rewardIsAwailable);
+    void onShowDailyReward(bool rewardIsAvailable);
     void checkDepthAndStencil();
 
     Root& root_;

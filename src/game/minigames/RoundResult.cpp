@@ -18,7 +18,8 @@ constexpr double frameHeight = 80;
 
 } // namespace
 
-RoundResult::RoundResult(int a_score, OnSelected a_onSelected) : score(a_score), onSelected(std::move(a_onSelected)) {}
+RoundResult::RoundResult(int roundScore, OnSelected afterChoosing)
+    : score(roundScore), onSelected(std::move(afterChoosing)) {}
 
 void RoundResult::open(int adMoment) {
     setup(static_cast<int>(hei * 0.15), true);

@@ -14,7 +14,7 @@ public:
     static constexpr const char* menu = "menu";
 
 protected:
-    RoundResult(int a_score, OnSelected a_onSelected);
+    RoundResult(int roundScore, OnSelected afterChoosing);
 
     /// Builds the pop-up and reports the round's end to the interstitial pacing, as one of its `AD_` moments.
     void open(int adMoment);

@@ -20,8 +20,8 @@ constexpr double wideScreen = 0.65;
 
 } // namespace
 
-AvatarSelector::AvatarSelector(Callback<> onAvatarSelected, bool a_doFadeOut)
-    : Dialog(std::move(onAvatarSelected), a_doFadeOut) {
+AvatarSelector::AvatarSelector(Callback<> onAvatarSelected, bool fadesOut)
+    : Dialog(std::move(onAvatarSelected), fadesOut) {
     setup(static_cast<int>(hei * 0.05), true);
     addCloseButton({this, &AvatarSelector::close});
     keepBackKey();
@@ -60,7 +60,7 @@ void AvatarSelector::addGrid() {
 }
 
 bool AvatarSelector::isLocked(int avatar) const {
-    return useCoins && storage->avatarsLocks_arr.at(avatar);
+    return useCoins && storage->avatarsLocks.at(avatar);
 }
 
 void AvatarSelector::onAvatarTapped(ui::Avatar& avatar) {

@@ -12,7 +12,7 @@ namespace game::overlays {
 /// owner to remove it.
 class AvatarSelector : public Dialog {
 public:
-    explicit AvatarSelector(Callback<> onAvatarSelected = {}, bool a_doFadeOut = true);
+    explicit AvatarSelector(Callback<> onAvatarSelected = {}, bool fadesOut = true);
 
 private:
     void createContent() override;

@@ -8,8 +8,8 @@ namespace game::overlays {
 
 using utils::DrawUtils;
 
-BonusModeOverlay::BonusModeOverlay(Callback<> a_onLoadStartBonusRound) {
-    onLoadStartBonusRound = std::move(a_onLoadStartBonusRound);
+BonusModeOverlay::BonusModeOverlay(Callback<> startBonusRound) {
+    onLoadStartBonusRound = std::move(startBonusRound);
     setup(static_cast<int>(hei * 0.3), true);
     sound_mgr->playGameOverWon();
     animateIn();

@@ -7,7 +7,7 @@ namespace game::overlays {
 /// Announces the bonus round. It calls back when its exit has played, and the caller removes it.
 class BonusModeOverlay : public Overlay {
 public:
-    explicit BonusModeOverlay(Callback<> a_onLoadStartBonusRound);
+    explicit BonusModeOverlay(Callback<> startBonusRound);
 
 protected:
     void createContent() override;

@@ -25,8 +25,7 @@ constexpr double fadeSeconds = 0.7;
 
 } // namespace
 
-BundleSelectOverlay::BundleSelectOverlay(Callback<> a_onBundleSelected)
-    : onBundleSelected(std::move(a_onBundleSelected)) {
+BundleSelectOverlay::BundleSelectOverlay(Callback<> afterSelecting) : onBundleSelected(std::move(afterSelecting)) {
     setup(static_cast<int>(hei * 0.04), true);
     addCloseButton({this, &BundleSelectOverlay::close});
     iconsLoaded ? buildTiles() : loadIcons();

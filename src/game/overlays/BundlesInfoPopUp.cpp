@@ -28,7 +28,7 @@ void BundlesInfoPopUp::createContent() {
 }
 
 void BundlesInfoPopUp::addText(const char* text, double gapBelow) {
-    moveBelow(utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text, 16 * scaleFactor),
+    moveBelow(utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid, text, 16 * scaleFactor),
               gapBelow);
 }
 

@@ -7,7 +7,7 @@
 
 namespace game::overlays {
 
-CoinsStatus::CoinsStatus(bool /*moveDown*/, Callback<> a_onClosed) : Dialog(std::move(a_onClosed)) {
+CoinsStatus::CoinsStatus(bool /*moveDown*/, Callback<> afterClosing) : Dialog(std::move(afterClosing)) {
     setup(static_cast<int>(hei * 0.3), true);
     enterGameScreen("CoinStatus");
     addCloseButton({this, &CoinsStatus::playTransitionOut});
@@ -28,7 +28,7 @@ void CoinsStatus::createContent() {
     moveBelow(balance, vMargin);
     slideIn(balance, -halfWid);
 
-    const auto advice = utils::DrawUtils::createSmalLabel(
+    const auto advice = utils::DrawUtils::createSmallLabel(
         contentLevel, margin, nextY, contentWid,
         "Earn coins by completing levels, playing mini games, or the daily reward.\nUse coins to unlock new content.",
         scaled(19));

@@ -7,7 +7,7 @@ namespace game::overlays {
 /// Shows the balance and says how coins are earned.
 class CoinsStatus : public Dialog {
 public:
-    explicit CoinsStatus(bool moveDown = false, Callback<> a_onClosed = {});
+    explicit CoinsStatus(bool moveDown = false, Callback<> afterClosing = {});
 
 protected:
     void createContent() override;

@@ -30,8 +30,8 @@ constexpr double zoomEnd = 0.9;
 
 } // namespace
 
-DailyReward::DailyReward(bool a_fromMainMenu, Callback<> a_onClosed)
-    : Dialog(std::move(a_onClosed)), fromMainMenu(a_fromMainMenu),
+DailyReward::DailyReward(bool openedFromMainMenu, Callback<> afterClosing)
+    : Dialog(std::move(afterClosing)), fromMainMenu(openedFromMainMenu),
       // During the day's lock the stored count is tomorrow's spin, whoever opens the wheel.
       spinsLeft_(storage->isLotteryAvailable() ? storage->numSpins : 0) {
     setup(static_cast<int>(hei * 0.06), true);
@@ -91,8 +91,8 @@ void DailyReward::settleSpin() {
         if (prize_->type == WOFResultVO::TYPE_HINTS)
             storage->addHints(prize_->winValue);
         if (spinsLeft_ == 0) {
-            storage->recordLoterryTime();
-            storage->recordLoterryAvailableDate();
+            storage->recordLotteryTime();
+            storage->recordLotteryAvailableDate();
         }
         // With the day's last spin gone, the one stored is tomorrow's.
         storage->cacheNumSpins(std::max(spinsLeft_, 1));
@@ -139,7 +139,7 @@ void DailyReward::showResult() {
 
 void DailyReward::blinkResult(int halves, double seconds, Ease ease, Callback<> afterwards) {
     const auto onComplete = [this, afterwards] {
-        sound_mgr->stopWiningLoop();
+        sound_mgr->stopWinningLoop();
         afterwards();
     };
     tweenTo(resultArea_, seconds).alpha(1).ease(ease).yoyo(halves - 1).onComplete({this, onComplete}).survivesStopAll();
@@ -192,7 +192,7 @@ void DailyReward::finish() {
 }
 
 void DailyReward::cleanUp() {
-    sound_mgr->stopWiningLoop();
+    sound_mgr->stopWinningLoop();
     // Nothing of the show may follow, least of all the jingle.
     wheel_->dispose();
     Dialog::cleanUp();

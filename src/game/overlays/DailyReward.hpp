@@ -16,8 +16,8 @@ namespace game::overlays {
 /// costs, as the wheel starts to turn; everything after that is show.
 class DailyReward : public Dialog {
 public:
-    /// With `a_fromMainMenu`, closing leads to the main menu.
-    explicit DailyReward(bool a_fromMainMenu = true, Callback<> a_onClosed = {});
+    /// With `openedFromMainMenu`, closing leads to the main menu.
+    explicit DailyReward(bool openedFromMainMenu = true, Callback<> afterClosing = {});
 
     /// The counter of the prize, while coins have been won.
     Ref<ui::CoinCounter> coinCounter;

@@ -4,9 +4,9 @@
 
 namespace game::overlays {
 
-Dialog::Dialog(Callback<> a_onClosed, bool a_doFadeOut, double a_panelBGAlpha)
-    : Overlay(a_panelBGAlpha), doFadeOut(a_doFadeOut) {
-    onClosed = std::move(a_onClosed);
+Dialog::Dialog(Callback<> afterClosing, bool fadesOut, double backdropAlpha)
+    : Overlay(backdropAlpha), doFadeOut(fadesOut) {
+    onClosed = std::move(afterClosing);
 }
 
 void Dialog::addLeaveButton(const std::string& label) {

@@ -8,7 +8,7 @@ namespace game::overlays {
 /// calls `close` at once. That fades out, removes the dialog and calls `onClosed`, once whatever is pressed meanwhile.
 class Dialog : public Overlay {
 public:
-    explicit Dialog(Callback<> a_onClosed = {}, bool a_doFadeOut = true, double a_panelBGAlpha = 0.9);
+    explicit Dialog(Callback<> afterClosing = {}, bool fadesOut = true, double backdropAlpha = 0.9);
 
 protected:
     /// Adds the button that closes the dialog, centred at `nextY`.

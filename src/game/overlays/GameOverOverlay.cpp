@@ -26,8 +26,8 @@ constexpr double countUpDelay = 0.25;
 
 } // namespace
 
-GameOverOverlay::GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, const LevelResult& result)
-    : callback(std::move(a_callback)), onMainMenu(std::move(a_onMainMenu)), result_(result), score(result.score),
+GameOverOverlay::GameOverOverlay(Callback<bool> onContinue, Callback<> toMainMenu, const LevelResult& result)
+    : callback(std::move(onContinue)), onMainMenu(std::move(toMainMenu)), result_(result), score(result.score),
       won(result.won), currentLevel(result.level), trainingMode(Root::TRAINING_MODE) {
     // The screens of the partner edition go above this one; when they leave, the key must not leave the level.
     keepBackKey();

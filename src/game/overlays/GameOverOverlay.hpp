@@ -15,8 +15,8 @@ class GameOverOverlay : public ResultOverlay {
 public:
     using LevelResult = screens::play::LevelResult;
 
-    /// `a_callback` is told whether the level was won, when the player goes on or tries again.
-    GameOverOverlay(Callback<bool> a_callback, Callback<> a_onMainMenu, const LevelResult& result);
+    /// `onContinue` is told whether the level was won, when the player goes on or tries again.
+    GameOverOverlay(Callback<bool> onContinue, Callback<> toMainMenu, const LevelResult& result);
 
     /// The ads that follow a level.
     void showAds();

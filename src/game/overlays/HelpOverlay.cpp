@@ -22,8 +22,8 @@ constexpr double tapStepSeconds = 0.8;
 
 } // namespace
 
-HelpOverlay::HelpOverlay(const Rect& a_gamePanelRect, Callback<> a_callback, screens::Game* a_game, int a_step)
-    : gamePanelRect(a_gamePanelRect), callback_(std::move(a_callback)), game_(a_game), step(a_step) {
+HelpOverlay::HelpOverlay(const Rect& panelRect, Callback<> callback, screens::Game* game, int tutorialStep)
+    : gamePanelRect(panelRect), callback_(std::move(callback)), game_(game), step(tutorialStep) {
     addHeader();
     step == 1 ? addPinchHelp() : addTapHelp();
     addContinueButton();

@@ -12,7 +12,7 @@ namespace game::overlays {
 class HelpOverlay : public Overlay {
 public:
     /// The callback runs after step 2. Without a play screen there is no demonstration.
-    HelpOverlay(const Rect& a_gamePanelRect, Callback<> a_callback, screens::Game* a_game, int a_step = 1);
+    HelpOverlay(const Rect& panelRect, Callback<> callback, screens::Game* game, int tutorialStep = 1);
 
     /// For a level that is left while the help is up, which then counts as seen.
     void clean();

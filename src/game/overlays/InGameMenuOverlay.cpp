@@ -15,10 +15,10 @@ std::string switchLabel(const char* caption, bool on) {
 
 } // namespace
 
-InGameMenuOverlay::InGameMenuOverlay(Callback<> a_onEndGame, Callback<> a_onResumeGame, bool a_showSettingsMenu,
-                                     Callback<> a_onLoadAvatars)
-    : onEndGame(std::move(a_onEndGame)), onResumeGame(std::move(a_onResumeGame)), showSettingsMenu(a_showSettingsMenu),
-      onLoadAvatars(std::move(a_onLoadAvatars)) {
+InGameMenuOverlay::InGameMenuOverlay(Callback<> endGame, Callback<> resumeGame, bool openSettings,
+                                     Callback<> openAvatars)
+    : onEndGame(std::move(endGame)), onResumeGame(std::move(resumeGame)), showSettingsMenu(openSettings),
+      onLoadAvatars(std::move(openAvatars)) {
     setup(static_cast<int>(hei * 0.09), true);
     addCloseButton({this, &InGameMenuOverlay::close});
     animateIn();

@@ -12,8 +12,8 @@ namespace game::overlays {
 /// the caller removes it.
 class InGameMenuOverlay : public Overlay {
 public:
-    explicit InGameMenuOverlay(Callback<> a_onEndGame, Callback<> a_onResumeGame = {}, bool a_showSettingsMenu = false,
-                               Callback<> a_onLoadAvatars = {});
+    explicit InGameMenuOverlay(Callback<> endGame, Callback<> resumeGame = {}, bool openSettings = false,
+                               Callback<> openAvatars = {});
 
 protected:
     void createContent() override;

@@ -47,8 +47,8 @@ Description describe(const vo::LevelVO& level) {
 
 } // namespace
 
-LevelDescriptionOverlay::LevelDescriptionOverlay(vo::LevelVO a_level_vo, Callback<> onContinue)
-    : Dialog(std::move(onContinue)), level_vo(std::move(a_level_vo)) {
+LevelDescriptionOverlay::LevelDescriptionOverlay(vo::LevelVO levelRecord, Callback<> onContinue)
+    : Dialog(std::move(onContinue)), level_vo(std::move(levelRecord)) {
     setup(static_cast<int>(hei * ScreenFit::levelDescriptionTop()), true);
     enterGameScreen("LevelDescription");
     animateIn();
@@ -60,7 +60,7 @@ void LevelDescriptionOverlay::createContent() {
     addIcons(description.icons);
 
     const auto text =
-        utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, description.text, 22 * scaleFactor);
+        utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid, description.text, 22 * scaleFactor);
     moveBelow(text, vMargin);
     slideIn(text, wid);
     addLeaveButton("Continue");

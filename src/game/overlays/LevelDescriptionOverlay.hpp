@@ -8,7 +8,7 @@ namespace game::overlays {
 /// Tells the rules of a campaign level before it starts. `onContinue` is called after it has gone.
 class LevelDescriptionOverlay : public Dialog {
 public:
-    explicit LevelDescriptionOverlay(vo::LevelVO a_level_vo, Callback<> onContinue = {});
+    explicit LevelDescriptionOverlay(vo::LevelVO levelRecord, Callback<> onContinue = {});
 
 protected:
     void createContent() override;

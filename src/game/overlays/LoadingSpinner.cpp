@@ -23,7 +23,7 @@ void LoadingSpinner::addRing() {
 
 void LoadingSpinner::addText(const std::string& text) {
     constexpr int pulses = 999;
-    const auto label = utils::DrawUtils::createSmalLabel(this, margin, 0, contentWid, text, 18 * scaleFactor);
+    const auto label = utils::DrawUtils::createSmallLabel(this, margin, 0, contentWid, text, 18 * scaleFactor);
     label->setY((hei - label->height()) / 2);
     // What lies dimmed beneath may hold text of its own at the same place.
     utils::DrawUtils::addHalo(label.get());

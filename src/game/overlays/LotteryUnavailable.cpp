@@ -21,7 +21,7 @@ void LotteryUnavailable::createContent() {
     moveBelow(title, 2 * vMargin);
 
     const std::int64_t now = Clock::current().date();
-    const std::int64_t wait = storage->loterryAvailDate.value_or(now) - now;
+    const std::int64_t wait = storage->lotteryAvailDate.value_or(now) - now;
     const auto text = "The Daily Reward will be available in:\n" + wholeHours(wait) + " and " + wholeMinutes(wait);
     enter(utils::DrawUtils::createTitleLabel(contentLevel, btnXpos, nextY, btnWidth, text, scaled(28)));
 }

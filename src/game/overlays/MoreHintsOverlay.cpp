@@ -22,8 +22,8 @@ hub::PlayScreen* asPlayScreen(Sprite* screen) {
 
 } // namespace
 
-MoreHintsOverlay::MoreHintsOverlay(Callback<bool> a_onClosed, bool a_isReload)
-    : isReload(a_isReload), onShopClosed_(std::move(a_onClosed)), screen_(rootInst->currentScreen) {
+MoreHintsOverlay::MoreHintsOverlay(Callback<bool> afterClosing, bool reloading)
+    : isReload(reloading), onShopClosed_(std::move(afterClosing)), screen_(rootInst->currentScreen) {
     if (auto* game = asPlayScreen(screen_))
         game->pauseGame();
     setup(static_cast<int>(hei * 0.3), true);

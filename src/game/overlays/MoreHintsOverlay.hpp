@@ -8,7 +8,7 @@ namespace game::overlays {
 class MoreHintsOverlay : public Overlay {
 public:
     /// The callback is told whether the player got hints, upon which the caller opens a new shop as a reload.
-    explicit MoreHintsOverlay(Callback<bool> a_onClosed, bool a_isReload = false);
+    explicit MoreHintsOverlay(Callback<bool> afterClosing, bool reloading = false);
 
     const bool isReload;
 

@@ -29,15 +29,15 @@ auto& backKeyKeepers = perGame<std::vector<Weak<Overlay>>>();
 
 } // namespace
 
-Overlay::Overlay(double a_panelBGAlpha) : animSpeed(Config::animSpeed) {
-    panelBGAlpha = a_panelBGAlpha;
+Overlay::Overlay(double backdropAlpha) : animSpeed(Config::animSpeed) {
+    panelBGAlpha = backdropAlpha;
     rootInst->onBackButtonPressed = {this, &Overlay::close};
 }
 
 Overlay::~Overlay() = default;
 
-void Overlay::setup(int a_panelY, bool transparentBG) {
-    panelY = a_panelY;
+void Overlay::setup(int panelTop, bool transparentBG) {
+    panelY = panelTop;
     bgLevel = add<Sprite>();
     contentLevel = add<Sprite3D>();
     createContent();
@@ -61,11 +61,11 @@ void Overlay::moveBelow(const Node* item, double gap) {
 
 Tween Overlay::enter(Node* item, double frames) {
     const Tween entrance = tweenFrom(item, frames > 0 ? frames : animSpeed).inFrames().survivesStopAll();
-    return usedTeens_arr.emplace_back(entrance.alpha(0).ease(Ease::SineOut));
+    return usedTweens.emplace_back(entrance.alpha(0).ease(Ease::SineOut));
 }
 
 void Overlay::slideIn(Node* item, double fromX) {
-    usedTeens_arr.push_back(tweenFrom(item, animSpeed).inFrames().survivesStopAll().x(fromX).ease(Ease::BackOut));
+    usedTweens.push_back(tweenFrom(item, animSpeed).inFrames().survivesStopAll().x(fromX).ease(Ease::BackOut));
 }
 
 void Overlay::turnIn(const Sprite& container) {
@@ -87,7 +87,7 @@ void Overlay::animateIn() {
     if (Node* closeButton = childByName(closeButtonName))
         slideIn(closeButton, wid);
 
-    anim = Timeline::inFrames(this).stagger(usedTeens_arr, framesBetweenEntrances).survivesStopAll();
+    anim = Timeline::inFrames(this).stagger(usedTweens, framesBetweenEntrances).survivesStopAll();
     anim.onReverseComplete({this, &Overlay::onReverseAnimComplete});
 }
 
@@ -146,7 +146,7 @@ void Overlay::cleanUp() {
     removeChildren();
 }
 
-void Overlay::offset3DTranformClip() {
+void Overlay::offset3DTransformClip() {
     if (!contentLevel)
         return;
     const Point corner = contentLevel->position() - contentLevel->pivot();
@@ -178,8 +178,8 @@ void Overlay::hideCrossPromoAd() {
         platform->hideCrossPromoAd();
 }
 
-void Overlay::showCoinsInfo(bool moveDown, Callback<> a_onClosed) {
-    add<CoinsStatus>(moveDown, std::move(a_onClosed));
+void Overlay::showCoinsInfo(bool moveDown, Callback<> afterClosing) {
+    add<CoinsStatus>(moveDown, std::move(afterClosing));
 }
 
 void Overlay::showAvailableCoins() {
@@ -197,14 +197,14 @@ void Overlay::showCoinsRewardAnimation(int coinAmountAwarded, Callback<> onAnima
         playerCoins->showCoinsRewardAnim(coinAmountAwarded, std::move(onAnimationFinished), removeFromCounter);
 }
 
-ui::CoinCounter* Overlay::addMoneyLabel(const std::string& a_caption, int a_money, double a_yPos) {
+ui::CoinCounter* Overlay::addMoneyLabel(const std::string& text, int money, double yPos) {
     Sprite* row = contentLevel ? static_cast<Sprite*>(contentLevel) : this;
-    const auto caption = DrawUtils::createMenuText(row, margin, a_yPos, wid / 2.0, fontsize * 2, a_caption,
-                                                   coinCaptionSize * scaleFactor, config->freeHandItalicFont,
-                                                   medTextLeading, HAlign::Right);
-    const auto counter = row->add<ui::CoinCounter>(a_money, "", useSilver);
+    const auto caption =
+        DrawUtils::createMenuText(row, margin, yPos, wid / 2.0, fontsize * 2, text, coinCaptionSize * scaleFactor,
+                                  config->freeHandItalicFont, medTextLeading, HAlign::Right);
+    const auto counter = row->add<ui::CoinCounter>(money, "", useSilver);
     counter->scaleToHeight(50 * scaleFactor);
-    counter->setPosition(caption->x() + caption->width(), a_yPos);
+    counter->setPosition(caption->x() + caption->width(), yPos);
     return counter;
 }
 

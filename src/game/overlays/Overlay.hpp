@@ -18,14 +18,14 @@ namespace game::overlays {
 /// also knows how to leave. The fades and the entrance survive `stopAllTweens`, so the player is never left stuck.
 class Overlay : public ScreenBase {
 public:
-    explicit Overlay(double a_panelBGAlpha = 0.9);
+    explicit Overlay(double backdropAlpha = 0.9);
     ~Overlay() override;
 
     /// Counts up `playerCoins`. Without that counter nothing happens and nothing is called.
     virtual void showCoinsRewardAnimation(int coinAmountAwarded, Callback<> onAnimationFinished = {},
                                           ui::CoinCounter* removeFromCounter = nullptr);
     /// Adds a row of a caption and a counter, and gives the counter.
-    virtual ui::CoinCounter* addMoneyLabel(const std::string& a_caption, int a_money, double a_yPos);
+    virtual ui::CoinCounter* addMoneyLabel(const std::string& text, int money, double yPos);
     /// A caption named "label" beside a counter named "cc", not yet added anywhere.
     virtual Ref<Sprite> createCoinStatus(const std::string& label, int amount, double labelSize = -1,
                                          bool addExl = false);
@@ -36,8 +36,8 @@ public:
 protected:
     virtual void addTorvLogo();
     /// Builds the layers, runs `createContent`, draws the ground and the panel, and fades in.
-    virtual void setup(int a_panelY, bool transparentBG = false);
-    /// Starts the entrance: the tweens of `usedTeens_arr`, then the buttons, then the close button.
+    virtual void setup(int panelTop, bool transparentBG = false);
+    /// Starts the entrance: the tweens of `usedTweens`, then the buttons, then the close button.
     virtual void animateIn();
     virtual void showSpinner(const std::optional<std::string>& txt = {});
     virtual void removeSpinner();
@@ -47,12 +47,12 @@ protected:
     /// Adds the items to `contentLevel`, each at `nextY`.
     virtual void createContent() {}
     virtual void cleanButtons();
-    void offset3DTranformClip() override;
+    void offset3DTransformClip() override;
     void applyRotation() override;
     virtual void createBG(bool transparent = false);
     /// What the back key calls. An overlay that keeps this one swallows the key.
     virtual void close() {}
-    virtual void showCoinsInfo(bool moveDown = false, Callback<> a_onClosed = {});
+    virtual void showCoinsInfo(bool moveDown = false, Callback<> afterClosing = {});
     void onRemovedFromStage() override;
     void cleanUp() override;
     virtual void showCrossPromoAd(int y = 0);
@@ -83,7 +83,7 @@ protected:
 
     /// The length of an entrance tween, in frames.
     double animSpeed;
-    std::vector<Tween> usedTeens_arr;
+    std::vector<Tween> usedTweens;
     Timeline anim;
 
     int panelY = 0;

@@ -27,7 +27,7 @@ constexpr Color wallpaperEdge = 0x5A5A5A;
 constexpr Color partnerGround = 0x011335;
 
 void addGradient(Sprite& ground, const Rect& band, Color top, Color bottom, BlendMode blend, double alpha) {
-    const auto gradient = DrawUtils::createGgradBackground(band.width, band.height, top, bottom);
+    const auto gradient = DrawUtils::createGradientBackground(band.width, band.height, top, bottom);
     gradient->setY(band.y);
     gradient->setBlendMode(blend);
     gradient->setAlpha(alpha);

@@ -5,7 +5,7 @@
 
 namespace game::overlays {
 
-QuitConfirmationOverlay::QuitConfirmationOverlay(Callback<> a_onQuit) : onQuit(std::move(a_onQuit)) {
+QuitConfirmationOverlay::QuitConfirmationOverlay(Callback<> quit) : onQuit(std::move(quit)) {
     setup(static_cast<int>(hei * 0.25), true);
     animateIn();
 }
@@ -25,7 +25,7 @@ void QuitConfirmationOverlay::createContent() {
 void QuitConfirmationOverlay::addChoice(const std::string& label, bool quits) {
     const int inner = static_cast<int>(contentWid * 0.05);
     const auto choose = [this, quits] {
-        quiting = quits;
+        quitting = quits;
         playTransitionOut();
     };
     const auto button = contentLevel->add<ui::MenuButton>(contentWid - 2 * inner, static_cast<int>(hei * 0.1), label,
@@ -37,7 +37,7 @@ void QuitConfirmationOverlay::addChoice(const std::string& label, bool quits) {
 void QuitConfirmationOverlay::onReverseAnimComplete() {
     Overlay::onReverseAnimComplete();
     removeFromParent(true);
-    if (quiting)
+    if (quitting)
         onQuit();
 }
 

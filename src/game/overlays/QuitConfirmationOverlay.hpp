@@ -7,7 +7,7 @@ namespace game::overlays {
 /// Asks whether to quit. The last button pressed before it has left counts, and it swallows the back key.
 class QuitConfirmationOverlay : public Overlay {
 public:
-    explicit QuitConfirmationOverlay(Callback<> a_onQuit);
+    explicit QuitConfirmationOverlay(Callback<> quit);
 
 private:
     void createContent() override;
@@ -15,7 +15,7 @@ private:
     void onReverseAnimComplete() override;
 
     Callback<> onQuit;
-    bool quiting = true;
+    bool quitting = true;
 };
 
 } // namespace game::overlays

@@ -16,8 +16,8 @@ constexpr double videoLabelSize = 31;
 
 } // namespace
 
-ResultOverlay::ResultOverlay(double a_panelBGAlpha)
-    : Overlay(a_panelBGAlpha),
+ResultOverlay::ResultOverlay(double backdropAlpha)
+    : Overlay(backdropAlpha),
       isRewardedVideoAvailable(showPlatformAds && useCoins && config->lock_levels && platform->successAdReady()) {}
 
 ResultOverlay::~ResultOverlay() = default;

@@ -12,7 +12,7 @@ namespace game::overlays {
 /// rewarded video for three times those coins.
 class ResultOverlay : public Overlay {
 public:
-    explicit ResultOverlay(double a_panelBGAlpha = 0.9);
+    explicit ResultOverlay(double backdropAlpha = 0.9);
     ~ResultOverlay() override;
 
 protected:

@@ -10,9 +10,9 @@ public:
     static constexpr const char* defaultStory =
         "Once Upon a Time, there was born a baby girl. Skin as white as snow, and lips as red as the rose.";
 
-    explicit StoryOverlay(const std::string& story_str = {}, Callback<> onContinue = {}, bool a_doFadeOut = true,
-                          double a_panelBGAlpha = 0.9)
-        : TextDialog(std::move(onContinue), a_doFadeOut, a_panelBGAlpha) {
+    explicit StoryOverlay(const std::string& story_str = {}, Callback<> onContinue = {}, bool fadesOut = true,
+                          double backdropAlpha = 0.9)
+        : TextDialog(std::move(onContinue), fadesOut, backdropAlpha) {
         present(story_str.empty() ? defaultStory : story_str, "Continue", "StoryOverlay");
     }
 };

@@ -19,7 +19,7 @@ void TextDialog::createContent() {
     moveBelow(spacer);
 
     const auto label =
-        utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text_, 22 * scaleFactor);
+        utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid, text_, 22 * scaleFactor);
     enter(label, 2 * animSpeed);
     moveBelow(label, vMargin);
 

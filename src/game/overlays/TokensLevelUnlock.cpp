@@ -42,7 +42,7 @@ struct TokensLevelUnlock::Level {
     void unlock() const {
         Root& root = *Root::inst;
         if (campaign) {
-            root.mapLevels_arr.at(index).locked = false;
+            root.mapLevels.at(index).locked = false;
             root.saveMapLevels();
         } else {
             root.saveLevelsPlayed(root.levelsPlayed + 1);
@@ -56,14 +56,14 @@ struct TokensLevelUnlock::Level {
     int index;
 };
 
-TokensLevelUnlock::TokensLevelUnlock(Callback<> a_onClosed, const vo::LevelVO* record)
-    : TokensLevelUnlock(Level(record), std::move(a_onClosed)) {}
+TokensLevelUnlock::TokensLevelUnlock(Callback<> afterClosing, const vo::LevelVO* record)
+    : TokensLevelUnlock(Level(record), std::move(afterClosing)) {}
 
-TokensLevelUnlock::TokensLevelUnlock(const Level& level, Callback<> a_onClosed)
+TokensLevelUnlock::TokensLevelUnlock(const Level& level, Callback<> afterClosing)
     : TokensGenericUnlock(UNLOCK_LEVELS, {[level] { level.unlock(); }, gridRebuilding()}, "Unlock level",
                           fmt::format("Do you want to unlock\nlevel {}?", level.index + 1), level.price(),
                           level.picture(), {}, level.campaign ? "map level" : "free play level"),
-      onLeftStage_(std::move(a_onClosed)) {
+      onLeftStage_(std::move(afterClosing)) {
     if (config->lock_levels)
         return;
     rootInst->wallet().award(0, [&level] { level.unlock(); });

@@ -11,8 +11,8 @@ namespace game::overlays {
 /// Offers the next level of free play, or a level of the campaign, and unlocks it itself as "Buy" is pressed.
 class TokensLevelUnlock : public TokensGenericUnlock {
 public:
-    /// `a_onClosed` runs once, whenever the offer leaves the stage; `lastUserAction` tells why.
-    explicit TokensLevelUnlock(Callback<> a_onClosed = {}, const vo::LevelVO* record = nullptr);
+    /// `afterClosing` runs once, whenever the offer leaves the stage; `lastUserAction` tells why.
+    explicit TokensLevelUnlock(Callback<> afterClosing = {}, const vo::LevelVO* record = nullptr);
 
 protected:
     void finish() override;
@@ -21,7 +21,7 @@ protected:
 private:
     struct Level;
 
-    TokensLevelUnlock(const Level& level, Callback<> a_onClosed);
+    TokensLevelUnlock(const Level& level, Callback<> afterClosing);
 
     Callback<> onLeftStage_;
 };

@@ -19,7 +19,8 @@ constexpr double entranceTurn = 1.5;
 } // namespace
 
 ChoiceScreen::ChoiceScreen(const Description& description)
-    : MenuScreen(static_cast<int>(description.choices.size()), description.menuHeighRatio), description_(description) {}
+    : MenuScreen(static_cast<int>(description.choices.size()), description.menuHeightRatio), description_(description) {
+}
 
 void ChoiceScreen::onAddedToStage() {
     buttonLevel = add<Sprite3D>();

@@ -29,7 +29,7 @@ public:
         const char* screenView;
         /// As shares of the screen's height.
         double top;
-        double menuHeighRatio;
+        double menuHeightRatio;
         std::span<const Choice> choices;
 
         const char* unlockType;

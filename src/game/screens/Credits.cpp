@@ -14,8 +14,8 @@ Credits::Credits() {
 
 void Credits::createContent() {
     moveBelow(contentLevel->add<overlays::AdDummy>(wid, 2 * vMargin, 0));
-    moveBelow(utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, config->creditsContent,
-                                                22 * scaleFactor));
+    moveBelow(utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid, config->creditsContent,
+                                                 22 * scaleFactor));
 }
 
 void Credits::close() {

@@ -69,7 +69,7 @@ void Game::addBackdrop() {
     backdrop_->setSize(screen.width, screen.height);
     backdrop_->setSmoothing(Smoothing::None);
     backdrop_->setBlendMode(BlendMode::None);
-    backdrop_->setColor(Config::getDarkenedColor(Config::inst->theme_color_complimentary, 60));
+    backdrop_->setColor(Config::getDarkenedColor(Config::inst->theme_color_complementary, 60));
 }
 
 void Game::onLoading(double ratio) {
@@ -174,12 +174,12 @@ void Game::addPanel() {
                                             .onShowGoodJob = {this, &Game::showGoodJobOverlay},
                                             .onGuessAnimationFinished = {this, &Game::guessItemsAnimFinished},
                                             .onTileTapped = {this, &Game::toggleScaledUpDisplay}});
-    gamePanel->addGuessItems(container->sceneItems_arr);
+    gamePanel->addGuessItems(container->sceneItems);
 }
 
 void Game::listenToPlayer() {
     listenForTaps(container->gameBG, {this, [this](Tap tap) { onBGTap(tap.location); }});
-    for (ui::SceneItem* item : container->sceneItems_arr) {
+    for (ui::SceneItem* item : container->sceneItems) {
         item->onSelected = {this, &Game::onItemSelected};
         item->isCorrect = std::bind_front(&Game::isCorrectGuess, this);
     }
@@ -191,14 +191,14 @@ void Game::useDeveloperAids() {
     if (Root::inst->debugMode)
         Keyboard::current().keyDown.connect({this, &copyStageOnShortcut});
     if (!level_.asksOneByOne() && (Root::inst->debugMode || utils::Secret::cheat))
-        for (const auto& tile : gamePanel->items2guess_arr())
+        for (const auto& tile : gamePanel->items2guess())
             tile->sceneItem->pulse();
 }
 
 void Game::startGame() {
     gamePanel->itemFound();
     if (level_.useProgressBar) {
-        gamePanel->startTimerCountdow(level_.seconds2findAll);
+        gamePanel->startTimerCountdown(level_.seconds2findAll);
         updateClock();
     }
     if (Engine::inst->showPlatformAds)

@@ -25,7 +25,7 @@ GameDifficulty::GameDifficulty()
     : ChoiceScreen({.pageID = "difficulty",
                     .screenView = "dificultySelect",
                     .top = 0.23,
-                    .menuHeighRatio = 0.75,
+                    .menuHeightRatio = 0.75,
                     .choices = difficulties,
                     .unlockType = overlays::TokensGenericUnlock::UNLOCK_DIFFICULTY,
                     .offerTitle = "Unlock difficulty level",

@@ -23,7 +23,7 @@ GamePlayMode::GamePlayMode()
     : ChoiceScreen({.pageID = "playMode",
                     .screenView = "playModeSelect",
                     .top = 0.3,
-                    .menuHeighRatio = 0.66,
+                    .menuHeightRatio = 0.66,
                     .choices = playModes,
                     .unlockType = overlays::TokensGenericUnlock::UNLOCK_PLAY_MODES,
                     .offerTitle = "Unlock play mode",

@@ -69,7 +69,7 @@ void Game::onItemSelected(ui::SceneItem* item) {
     level_.asksOneByOne() ? item->fadeOut() : item->removeBackLayer();
 
     gamePanel->takeFound(item);
-    if (!level_.asksOneByOne() && !bonusMode && gamePanel->items2guess_arr().empty()) {
+    if (!level_.asksOneByOne() && !bonusMode && gamePanel->items2guess().empty()) {
         item->stopAnim();
         onAllFound();
     }
@@ -97,7 +97,7 @@ void Game::toggleScaledUpDisplay(ui::panel::GuessItem* guessItem) {
 
 std::optional<Point> Game::showRandomScaledUpGuessItem(bool closeAll) {
     if (!closeAll)
-        return scaledUpGFX->openAnother(gamePanel->items2guess_arr());
+        return scaledUpGFX->openAnother(gamePanel->items2guess());
     scaledUpGFX->slideAway();
     return {};
 }
@@ -108,7 +108,7 @@ void Game::showHint() {
 }
 
 void Game::highlightHint() {
-    if (const auto tile = utils::ArrayUtils::random(gamePanel->items2guess_arr()))
+    if (const auto tile = utils::ArrayUtils::random(gamePanel->items2guess()))
         container->highlight((*tile)->sceneItem);
 }
 

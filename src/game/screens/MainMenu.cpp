@@ -211,7 +211,7 @@ void MainMenu::watchLottery() {
         return;
     const std::int64_t now = Clock::current().date();
     // It opens just after its date.
-    const double wait = static_cast<double>(storage->loterryAvailDate.value_or(now) - now + 1) / 1000;
+    const double wait = static_cast<double>(storage->lotteryAvailDate.value_or(now) - now + 1) / 1000;
     lotteryWatch_ = startTimeout(std::clamp(wait, 0.0, lotteryWatchSeconds), {this, &MainMenu::checkLottery});
 }
 

@@ -13,8 +13,8 @@
 
 namespace game::screens {
 
-MenuScreen::MenuScreen(int menuBtnCount, double menuHeighRatio)
-    : menuHeight(static_cast<int>(hei * menuHeighRatio)),
+MenuScreen::MenuScreen(int menuBtnCount, double menuHeightRatio)
+    : menuHeight(static_cast<int>(hei * menuHeightRatio)),
       btnHeight((menuHeight - hMargin * (menuBtnCount + 1)) / (menuBtnCount == 0 ? 1 : menuBtnCount)) {
     if (!showsCoinButton())
         return;
@@ -35,7 +35,7 @@ void MenuScreen::showCoinsInfo() {
     add<overlays::CoinsStatus>();
 }
 
-void MenuScreen::offset3DTranformClip() {
+void MenuScreen::offset3DTransformClip() {
     if (!buttonLevel)
         return;
     buttonLevel->setPivot(halfWid, halfHei);

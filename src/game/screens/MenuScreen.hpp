@@ -16,12 +16,12 @@ namespace game::screens {
 /// device, and an entrance that is played backwards to leave.
 class MenuScreen : public ScreenBase {
 public:
-    /// The stack has `menuBtnCount` buttons and takes `menuHeighRatio` of the screen's height.
-    explicit MenuScreen(int menuBtnCount = -1, double menuHeighRatio = -1);
+    /// The stack has `menuBtnCount` buttons and takes `menuHeightRatio` of the screen's height.
+    explicit MenuScreen(int menuBtnCount = -1, double menuHeightRatio = -1);
     ~MenuScreen() override;
 
 protected:
-    void offset3DTranformClip() override;
+    void offset3DTransformClip() override;
     /// Covers the screen with the partner's start screen, which leads on to the hub's current level.
     virtual void attachTorvLoginPrompt();
     /// Disposes of the children, and of the textures that were drawn for them.

@@ -52,11 +52,11 @@ unsigned Counter::stepFor(unsigned distance) {
     return largestStep;
 }
 
-void Counter::setFromTo(unsigned fromAmount, unsigned toAmount, Callback<> a_onSetFromToFinished) {
+void Counter::setFromTo(unsigned fromAmount, unsigned toAmount, Callback<> onArrived) {
     value_ = fromAmount;
     target_ = toAmount;
     step_ = stepFor(distanceBetween(value_, target_));
-    onSetFromToFinished = std::move(a_onSetFromToFinished);
+    onSetFromToFinished = std::move(onArrived);
     count_.start(tickSeconds_, {this, &Counter::count});
 }
 

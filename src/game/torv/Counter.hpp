@@ -15,9 +15,8 @@ public:
 
     /// `txt` is any node with a text; what it shows now is what the digits roll to. A tick takes `speed` milliseconds.
     template <class Text>
-    explicit Counter(Text* txt, int speed = 25, bool autoStart = true, Completion a_onComplete = {},
-                     std::string id = {})
-        : onComplete(std::move(a_onComplete)), write_(txt, &Text::setText), setAlpha_(txt, &Text::setAlpha),
+    explicit Counter(Text* txt, int speed = 25, bool autoStart = true, Completion onCounted = {}, std::string id = {})
+        : onComplete(std::move(onCounted)), write_(txt, &Text::setText), setAlpha_(txt, &Text::setAlpha),
           tickSeconds_(speed / 1000.0), id_(std::move(id)), number_(txt->text()) {
         if (autoStart)
             start();
@@ -31,7 +30,7 @@ public:
     void stop() { roll_.stop(); }
 
     /// Replaces a count that is running.
-    void setFromTo(unsigned fromAmount, unsigned toAmount, Callback<> a_onSetFromToFinished = {});
+    void setFromTo(unsigned fromAmount, unsigned toAmount, Callback<> onArrived = {});
     static unsigned stepFor(unsigned distance);
 
     /// Stops the roll and the count.

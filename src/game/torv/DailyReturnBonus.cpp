@@ -44,7 +44,7 @@ void DailyReturnBonus::onAddedToStage() {
     const double buttonHeight = 1.8 * buttonLabelSize;
     look::addButton(
         this, Rect(margin, hei - margin - buttonHeight - ScreenFit::extraHeight(buttonRise), contentWid, buttonHeight),
-        "Continue", {this, &TorvStartupFirst::loadSuccesScreen});
+        "Continue", {this, &TorvStartupFirst::loadSuccessScreen});
 
     log("TORVALE_DailyReturnBonus_Day_" + std::to_string(torv->day));
     trackScreenView("torvale_dailyReturnBonus");

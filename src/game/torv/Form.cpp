@@ -43,7 +43,7 @@ TextField* Form::addTitle(const std::string& text) {
 
 TextField* Form::addIntroduction(const std::string& text) {
     const auto label =
-        utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid, text, 20 * scaleFactor);
+        utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid, text, 20 * scaleFactor);
     moveBelow(label, halfMargin);
     return label;
 }

@@ -102,8 +102,8 @@ void GameOverTorv::addSliderLayer(double top) {
     const char* advice = TorvWrapper::betsAvailable == 0
                              ? "No tickets found! \nCollect golden tickets in the game to be able to bet!"
                              : "Drag the golden coin to increase your bet amount";
-    const auto hint = utils::DrawUtils::createSmalLabel(sliderLayer_, 0, scaled(rowHeight) + 0.2 * margin, contentWid,
-                                                        advice, 17 * scaleFactor);
+    const auto hint = utils::DrawUtils::createSmallLabel(sliderLayer_, 0, scaled(rowHeight) + 0.2 * margin, contentWid,
+                                                         advice, 17 * scaleFactor);
     hint->setColor(Config::goldenTextColor);
     buttonsTop_ = hint->bounds().bottom() + 0.3 * margin;
     // No bet can be placed while the connection is lost, so the way on is offered at once.
@@ -236,7 +236,7 @@ void GameOverTorv::onDisconnected() {
 
 void GameOverTorv::cleanUp() {
     coins_->clean();
-    sound_mgr->stopWiningLoop();
+    sound_mgr->stopWinningLoop();
     BettingScreen::cleanUp();
 }
 

@@ -61,7 +61,7 @@ Rect Header::addCharms() {
     const double left = 4 * gap_ + box_;
     double x = left;
     for (int index = 0; index < slotCount; ++index) {
-        Charm* slot = usedCharms_arr.emplace_back(add<Charm>(slotHeight));
+        Charm* slot = usedCharms.emplace_back(add<Charm>(slotHeight));
         slot->setPosition(x, gap_);
         x += slot->width() + 2 * line_;
     }
@@ -129,11 +129,11 @@ TextField* Header::addCaption(const Rect& strip, const std::string& text) {
 }
 
 void Header::addTourStep(const Node* subject, const char* text) {
-    tuts_arr.push_back({text, {subject->bounds().centre().x, std::trunc(1.1 * hei)}});
+    tutorialSteps.push_back({text, {subject->bounds().centre().x, std::trunc(1.1 * hei)}});
 }
 
 void Header::playTutorial(Callback<> onFinished) {
-    add<HeaderTour>(wid, hei, tuts_arr, std::move(onFinished));
+    add<HeaderTour>(wid, hei, tutorialSteps, std::move(onFinished));
 }
 
 void Header::setTotalCoins(double coins) {
@@ -141,22 +141,22 @@ void Header::setTotalCoins(double coins) {
 }
 
 void Header::refreshCharmsInfo() {
-    charms_dic.clear();
-    auto slot = usedCharms_arr.begin();
-    for (const auto& charm : torv.charms_arr)
-        if (charm->active() && slot != usedCharms_arr.end()) {
+    charms.clear();
+    auto slot = usedCharms.begin();
+    for (const auto& charm : torv.charmList)
+        if (charm->active() && slot != usedCharms.end()) {
             (*slot)->renderCharmVO(charm);
-            charms_dic[charm->uid] = *slot++;
+            charms[charm->uid] = *slot++;
         }
 }
 
 void Header::showCharmsBonus(TextField* valueText, Callback<> onFinished) {
-    if (!torv.rewardCharms_arr || torv.rewardCharms_arr->empty())
+    if (!torv.rewardCharms || torv.rewardCharms->empty())
         return onFinished();
     bonusText_ = valueText;
     onBonusShown_ = std::move(onFinished);
     unsigned sum = 0;
-    for (const auto& reward : *torv.rewardCharms_arr)
+    for (const auto& reward : *torv.rewardCharms)
         sum += rewards_.emplace_back(*reward).reward;
     log(fmt::format("Header | total rewards: {}", sum));
 
@@ -167,7 +167,7 @@ void Header::showCharmsBonus(TextField* valueText, Callback<> onFinished) {
 
 void Header::showNextReward() {
     if (currentRewardCharmIDX == rewards_.size()) {
-        torv.rewardCharms_arr.reset();
+        torv.rewardCharms.reset();
         return onBonusShown_();
     }
     const vo::RewardCharmVO reward = rewards_[currentRewardCharmIDX++];
@@ -194,16 +194,16 @@ void Header::showNextReward() {
 
 Charm* Header::slotFor(unsigned uid) {
     // A carried charm may have taken the last slot from the one that is worn there.
-    if (const auto worn = charms_dic.find(uid); worn != charms_dic.end() && worn->second->uid() == uid)
+    if (const auto worn = charms.find(uid); worn != charms.end() && worn->second->uid() == uid)
         return worn->second;
     log(fmt::format("XXX NON EQUIPED CARRIED CHARM was used for reward! Rank: {}", uid));
-    const auto owned = torv.charms_dic.find(uid);
-    if (owned == torv.charms_dic.end()) {
+    const auto owned = torv.charmsById.find(uid);
+    if (owned == torv.charmsById.end()) {
         log(fmt::format("XXX NON EXISTING CHARM was used for reward! Rank: {}", uid));
         return nullptr;
     }
-    usedCharms_arr.back()->renderCharmVO(owned->second, true);
-    return usedCharms_arr.back();
+    usedCharms.back()->renderCharmVO(owned->second, true);
+    return usedCharms.back();
 }
 
 void Header::stopBlinking() {
@@ -212,7 +212,7 @@ void Header::stopBlinking() {
 }
 
 void Header::clean() {
-    for (Charm* slot : usedCharms_arr)
+    for (Charm* slot : usedCharms)
         slot->clean();
     stopBlinking();
     coinCounter->clean();

@@ -52,12 +52,12 @@ private:
     double gap_;
     double line_;
 
-    std::vector<Ref<Charm>> usedCharms_arr;
+    std::vector<Ref<Charm>> usedCharms;
     /// The slots by the uid of the worn charm that each was filled with.
-    std::map<unsigned, Charm*> charms_dic;
+    std::map<unsigned, Charm*> charms;
     Ref<TextField> charmsLabel_;
     Ref<TorvHeaderTextField> bank_;
-    std::vector<vo::TorvTutorialVO> tuts_arr;
+    std::vector<vo::TorvTutorialVO> tutorialSteps;
 
     std::vector<vo::RewardCharmVO> rewards_;
     std::size_t currentRewardCharmIDX = 0;

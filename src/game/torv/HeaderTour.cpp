@@ -11,7 +11,7 @@ namespace game::torv {
 
 HeaderTour::HeaderTour(double headerWidth, double headerHeight, std::vector<vo::TorvTutorialVO> steps,
                        Callback<> onFinished)
-    : wid(headerWidth), tuts_arr(std::move(steps)), onFinished_(std::move(onFinished)) {
+    : wid(headerWidth), tutorialSteps(std::move(steps)), onFinished_(std::move(onFinished)) {
     addChild(
         utils::DrawUtils::createQuadFromRect({0, headerHeight, wid, Engine::inst->hei - headerHeight}, 0x000000, 0.9));
     arrow_ = add<ui::shapes::Arrow>();
@@ -33,9 +33,9 @@ void HeaderTour::addButtons() {
 }
 
 void HeaderTour::showNextStep() {
-    if (tutStep == tuts_arr.size())
+    if (tutStep == tutorialSteps.size())
         return finish();
-    const vo::TorvTutorialVO& step = tuts_arr[tutStep++];
+    const vo::TorvTutorialVO& step = tutorialSteps[tutStep++];
     arrow_->setPosition(step.pos.x - arrow_->width() / 2, step.pos.y);
     text_->setText(step.txt);
     text_->setPosition(std::clamp(arrow_->x() - text_->width() / 2, 0.0, wid - text_->width()),

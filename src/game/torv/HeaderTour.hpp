@@ -17,7 +17,7 @@ private:
     void finish();
 
     double wid;
-    std::vector<vo::TorvTutorialVO> tuts_arr;
+    std::vector<vo::TorvTutorialVO> tutorialSteps;
     std::size_t tutStep = 0;
     Callback<> onFinished_;
     Ref<Node> arrow_;

@@ -10,7 +10,7 @@
 
 namespace game::torv {
 
-Login::Login(Callback<> a_onLoginSucces) : onLoginSucces(std::move(a_onLoginSucces)) {
+Login::Login(Callback<> onLoggedIn) : onLoginSuccess(std::move(onLoggedIn)) {
     setup(static_cast<int>(0.1 * hei), true);
     addCloseButton({this, &Login::playTransitionOut});
     trackScreenView("torvale_login");
@@ -49,7 +49,7 @@ void Login::submit() {
         Root::inst->storage->setLoggedInAsGuest(false);
         if (!form)
             return;
-        form->onClosed = form->onLoginSucces;
+        form->onClosed = form->onLoginSuccess;
         form->playTransitionOut();
     };
     const auto onDailyReward = [](bool rewardAvailable) {

@@ -8,14 +8,14 @@ namespace game::torv {
 class Login : public Form {
 public:
     /// The callback runs when the form has closed after a login, unless the daily return bonus has come between.
-    explicit Login(Callback<> a_onLoginSucces);
+    explicit Login(Callback<> onLoggedIn);
 
 private:
     void createContent() override;
     void submit();
     void fillTestAccount();
 
-    Callback<> onLoginSucces;
+    Callback<> onLoginSuccess;
     Ref<Field> email_;
     Ref<Field> password_;
 };

@@ -80,7 +80,7 @@ Ref<Image> addCentredPicture(Sprite* container, const std::string& texture, doub
 
 void addNight(Sprite* container, double top) {
     const auto night =
-        DrawUtils::createGgradBackground(Engine::inst->wid, Engine::inst->hei - top, look::night, 0x00112D);
+        DrawUtils::createGradientBackground(Engine::inst->wid, Engine::inst->hei - top, look::night, 0x00112D);
     night->setY(top);
     container->addChild(night);
 }
@@ -96,7 +96,7 @@ double addWelcomePage(Sprite* container, double margin, const std::string& headi
 
     const Rect above = addParagraph(container, margin, bottom + margin, heading, goldenTitle(42))->bounds();
     const auto label =
-        DrawUtils::createSmalLabel(container, margin, above.bottom(), above.width, text, textSize * Engine::SCALE);
+        DrawUtils::createSmallLabel(container, margin, above.bottom(), above.width, text, textSize * Engine::SCALE);
     label->setColor(Config::goldenTextColor);
     return label->bounds().bottom();
 }

@@ -29,11 +29,11 @@ constexpr int largeBurst = 40;
 
 } // namespace
 
-TicketDispenser::TicketDispenser(double a_bgWid, double a_bgHei, const Rect& /*a_game_ui*/, bool a_isDisabled,
+TicketDispenser::TicketDispenser(double bgWid, double bgHei, const Rect& /*game_ui*/, bool isDisabled,
                                  Node* ticketModal)
-    : disabled_(a_isDisabled), sceneHeight_(a_bgHei * ownWidth / a_bgWid), dimming_(ticketModal),
+    : disabled_(isDisabled), sceneHeight_(bgHei * ownWidth / bgWid), dimming_(ticketModal),
       tutorialSeen_(Root::inst->storage->ticketTutorialSeen()) {
-    setScale(a_bgWid / ownWidth);
+    setScale(bgWid / ownWidth);
     on(Event::addedToStage, {this, &TicketDispenser::start});
     on(Event::removedFromStage, {this, &TicketDispenser::stop});
 }

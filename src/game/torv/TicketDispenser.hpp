@@ -11,7 +11,7 @@ class TicketParticles;
 class TicketDispenser : public Sprite {
 public:
     /// `ticketModal` dims the scene while the first ticket ever waits to be caught.
-    TicketDispenser(double a_bgWid, double a_bgHei, const Rect& a_game_ui, bool a_isDisabled, Node* ticketModal);
+    TicketDispenser(double bgWid, double bgHei, const Rect& game_ui, bool isDisabled, Node* ticketModal);
 
     int ticketsFound = 0;
     int ticketsDispensed = 0;

@@ -5,8 +5,8 @@
 
 namespace game::torv {
 
-TicketFoundOverlay::TicketFoundOverlay(Callback<> onContinue, bool a_doFadeOut, double a_panelBGAlpha)
-    : Dialog(std::move(onContinue), a_doFadeOut, a_panelBGAlpha) {
+TicketFoundOverlay::TicketFoundOverlay(Callback<> onContinue, bool fadesOut, double backdropAlpha)
+    : Dialog(std::move(onContinue), fadesOut, backdropAlpha) {
     setup(static_cast<int>(0.2 * hei), true);
     enterGameScreen("TicketFoundOverlay");
     animateIn();
@@ -18,11 +18,11 @@ void TicketFoundOverlay::createContent() {
     look::addSparkles(ticket);
     moveBelow(ticket, vMargin);
 
-    const auto text = utils::DrawUtils::createSmalLabel(contentLevel, margin, nextY, contentWid,
-                                                        "You found a golden ticket! Each ticket gives you an "
-                                                        "opportunity to bet and win Glimmora Coins after you finish "
-                                                        "the level!",
-                                                        22 * scaleFactor);
+    const auto text = utils::DrawUtils::createSmallLabel(contentLevel, margin, nextY, contentWid,
+                                                         "You found a golden ticket! Each ticket gives you an "
+                                                         "opportunity to bet and win Glimmora Coins after you finish "
+                                                         "the level!",
+                                                         22 * scaleFactor);
     enter(text, 2 * animSpeed);
     moveBelow(text, vMargin);
 

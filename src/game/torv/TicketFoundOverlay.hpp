@@ -7,7 +7,7 @@ namespace game::torv {
 /// Says what golden tickets are for, after the first has been caught.
 class TicketFoundOverlay : public overlays::Dialog {
 public:
-    explicit TicketFoundOverlay(Callback<> onContinue = {}, bool a_doFadeOut = true, double a_panelBGAlpha = 0.9);
+    explicit TicketFoundOverlay(Callback<> onContinue = {}, bool fadesOut = true, double backdropAlpha = 0.9);
 
 private:
     void createContent() override;

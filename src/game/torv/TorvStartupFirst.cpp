@@ -19,11 +19,11 @@ constexpr const char* welcome =
 // The service's answers belong to the session and not to the screen: the first of them takes the screen away.
 
 void onLoggedIn() {
-    TorvStartupFirst::loadSuccesScreen();
+    TorvStartupFirst::loadSuccessScreen();
 }
 
 void onDailyReward(bool rewardAvailable) {
-    rewardAvailable ? Root::inst->loadPageByID("dailyReturnBonus") : TorvStartupFirst::loadSuccesScreen();
+    rewardAvailable ? Root::inst->loadPageByID("dailyReturnBonus") : TorvStartupFirst::loadSuccessScreen();
 }
 
 void awaitDailyReward() {
@@ -33,14 +33,14 @@ void awaitDailyReward() {
 
 } // namespace
 
-void TorvStartupFirst::loadSuccesScreen() {
-    if (succesScreen == "mainMenu")
+void TorvStartupFirst::loadSuccessScreen() {
+    if (successScreen == "mainMenu")
         Root::inst->sound_mgr->playMenuMusic();
-    Root::inst->loadPageByID(std::string(succesScreen));
+    Root::inst->loadPageByID(std::string(successScreen));
 }
 
 TorvStartupFirst::TorvStartupFirst(bool loadedAtStart) : logSuffix_(loadedAtStart ? "_Startup" : "_Game") {
-    succesScreen = loadedAtStart ? "mainMenu" : "game";
+    successScreen = loadedAtStart ? "mainMenu" : "game";
 }
 
 void TorvStartupFirst::onAddedToStage() {
@@ -71,7 +71,7 @@ void TorvStartupFirst::addButtons(double top) {
 void TorvStartupFirst::optOut() {
     storage->setTorvaleOptIn(false);
     trackEvent("torvaleOptIn", "false");
-    loadSuccesScreen();
+    loadSuccessScreen();
 }
 
 void TorvStartupFirst::openLogin() {
@@ -87,7 +87,7 @@ void TorvStartupFirst::playAsGuest(const std::string& gender) {
     log("TORVALE_StartupFirst_login_user_with_stored_credentials");
     // A session that is open already would ignore the login, and the button with it.
     if (torv->loggedIn())
-        return loadSuccesScreen();
+        return loadSuccessScreen();
     torv->loginUser(torv->loggedInUser, torv->loggedInPassword, {torv, &onLoggedIn});
     awaitDailyReward();
 }

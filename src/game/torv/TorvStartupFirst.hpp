@@ -9,15 +9,15 @@ namespace game::torv {
 class TorvStartupFirst : public screens::MenuScreen {
 public:
     /// Where the start screen and the daily return bonus lead: "mainMenu", or "game" after a prompt.
-    static inline std::string& succesScreen = perGame<std::string>("mainMenu");
+    static inline std::string& successScreen = perGame<std::string>("mainMenu");
     /// Goes there, with the menu music for the main menu.
-    static void loadSuccesScreen();
+    static void loadSuccessScreen();
 
     explicit TorvStartupFirst(bool loadedAtStart = true);
 
 private:
     void onAddedToStage() override;
-    void onDisconnected() override { loadSuccesScreen(); }
+    void onDisconnected() override { loadSuccessScreen(); }
 
     void addButtons(double top);
 

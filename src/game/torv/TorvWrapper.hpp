@@ -95,15 +95,15 @@ public:
     /// Zeros until the service has sent the player's data.
     vo::PlayerData player() const { return playerData.value_or(vo::PlayerData{}); }
 
-    std::vector<CharmRef> charms_arr;
-    std::map<unsigned, CharmRef> charms_dic;
+    std::vector<CharmRef> charmList;
+    std::map<unsigned, CharmRef> charmsById;
 
     unsigned spinBetWinning = 0;
     /// The bank less the bet. The screens add the winnings to it as they show them.
     unsigned coinTotalBeforeCharmsWon = 0;
     /// None before the first bet, and once the header has shown them.
-    std::optional<std::vector<RewardRef>> rewardCharms_arr;
-    std::map<unsigned, RewardRef> rewardCharms_dic;
+    std::optional<std::vector<RewardRef>> rewardCharms;
+    std::map<unsigned, RewardRef> rewardCharmsById;
 
     unsigned levelUpCoinsEarned = 0;
     /// A level-up waits to be shown after the next result.

@@ -17,10 +17,10 @@ void TorvWrapper::requestCharms() {
 
 void TorvWrapper::onCharms(const std::string& reply) {
     const auto charms = replies::charms(reply);
-    charms_arr.clear();
-    charms_dic.clear();
+    charmList.clear();
+    charmsById.clear();
     for (const vo::CharmVO& charm : charms)
-        charms_dic[charm.uid] = charms_arr.emplace_back(std::make_shared<vo::CharmVO>(charm));
+        charmsById[charm.uid] = charmList.emplace_back(std::make_shared<vo::CharmVO>(charm));
     onCharmsRefreshed_();
 }
 
@@ -34,8 +34,8 @@ void TorvWrapper::placeBet(unsigned amount, Callback<> onSuccess, Callback<> onE
     if (onSuccess) {
         spinBetWinning = 0;
         coinTotalBeforeCharmsWon = bankAfter(betCoins(betAmount_));
-        rewardCharms_arr.emplace();
-        rewardCharms_dic.clear();
+        rewardCharms.emplace();
+        rewardCharmsById.clear();
         spinsDone_ = 0;
         onBetSuccess_ = std::move(onSuccess);
         onBetError_ = std::move(onError);
@@ -83,12 +83,12 @@ void TorvWrapper::onCharmReward(const std::string& reply) {
     if (reply.empty())
         return;
     const auto rewards = replies::charmRewards(reply);
-    if (!rewards || !rewardCharms_arr)
+    if (!rewards || !rewardCharms)
         return logAs("dropped a charmReward:")(reply);
     for (const vo::RewardCharmVO& paid : *rewards) {
-        RewardRef& total = rewardCharms_dic[paid.uid];
+        RewardRef& total = rewardCharmsById[paid.uid];
         if (!total)
-            total = rewardCharms_arr->emplace_back(std::make_shared<vo::RewardCharmVO>(vo::RewardCharmVO{paid.uid}));
+            total = rewardCharms->emplace_back(std::make_shared<vo::RewardCharmVO>(vo::RewardCharmVO{paid.uid}));
         total->reward += paid.reward;
         total->usedPerc = paid.usedPerc;
     }

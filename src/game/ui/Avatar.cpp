@@ -10,8 +10,8 @@
 
 namespace game::ui {
 
-Avatar::Avatar(int a_idx, int size, Callback<Avatar&> onSelected, bool a_locked, ParticleSystem* ps)
-    : idx(a_idx), locked(a_locked), size_(size), ps_(ps), picture_(addPicture(textureName(idx))) {
+Avatar::Avatar(int avatarIndex, int size, Callback<Avatar&> onSelected, bool startsLocked, ParticleSystem* ps)
+    : idx(avatarIndex), locked(startsLocked), size_(size), ps_(ps), picture_(addPicture(textureName(idx))) {
     if (locked) {
         lockCover_ = addPicture("avatarLock");
         lockCover_->setAlpha(0.7);

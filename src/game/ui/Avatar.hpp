@@ -16,7 +16,7 @@ public:
     static std::string textureName(int idx) { return "avatar_" + std::to_string(idx); }
 
     /// `ps` is a sibling that all the cells share for their unlock.
-    Avatar(int a_idx, int size, Callback<Avatar&> onSelected, bool a_locked, ParticleSystem* ps);
+    Avatar(int avatarIndex, int size, Callback<Avatar&> onSelected, bool startsLocked, ParticleSystem* ps);
 
     /// The picture and its cover implode, and the picture comes back with a flash.
     void unlock();

@@ -36,8 +36,8 @@ ProgressBar::ProgressBar(int width, int height, bool roundedCorners, bool useGra
     utils::Garbage::add(bgTexture);
     mBackground = add<Image>(bgTexture);
 
-    mBar = utils::DrawUtils::createGgradBackground(width - 2 * padding, height - 2 * padding, barCol,
-                                                   useGradient ? gradColor : barCol);
+    mBar = utils::DrawUtils::createGradientBackground(width - 2 * padding, height - 2 * padding, barCol,
+                                                      useGradient ? gradColor : barCol);
     mBar->setPosition(padding, padding);
     mBar->setScaleX(0);
     addChild(mBar);

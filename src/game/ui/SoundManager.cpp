@@ -77,7 +77,7 @@ void SoundManager::playWinningLoop() {
     startLoop(winningLoop_, "winning_loop", winningLoopPlays, highVolume);
 }
 
-void SoundManager::stopWiningLoop() {
+void SoundManager::stopWinningLoop() {
     stop(winningLoop_);
 }
 

@@ -43,7 +43,7 @@ public:
     void playWheelRotation();
     void stopWheelRotationSFX();
     void playWinningLoop();
-    void stopWiningLoop();
+    void stopWinningLoop();
 
 private:
     void startLoop(ChannelRef& channel, const std::string& id, int plays, double volume);

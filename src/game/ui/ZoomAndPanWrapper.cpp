@@ -68,10 +68,10 @@ void ZoomAndPanWrapper::fit() {
     container_->setPosition(left, top);
 }
 
-void ZoomAndPanWrapper::manualZoom(double a_zoomOffset) {
-    update(Point(wid_ / 2, hei_ / 2), a_zoomOffset);
+void ZoomAndPanWrapper::manualZoom(double zoomOffset) {
+    update(Point(wid_ / 2, hei_ / 2), zoomOffset);
     // A scene that covers its room has its rest in the middle, where the clamp alone would not bring it back.
-    if (a_zoomOffset == 0 && !disable)
+    if (zoomOffset == 0 && !disable)
         container_->setPosition(def_rect.x, def_rect.y);
 }
 

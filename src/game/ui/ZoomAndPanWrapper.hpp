@@ -29,7 +29,7 @@ public:
     bool disable = false;
 
     /// One step about the centre of the screen. A factor of 0 restores the fit.
-    void manualZoom(double a_zoomOffset);
+    void manualZoom(double zoomOffset);
     double zoom() const;
     void setZoom(double factor) { manualZoom(factor); }
 

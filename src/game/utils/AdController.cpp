@@ -42,18 +42,18 @@ std::string countMoment(int type) {
 
 } // namespace
 
-bool AdController::show(int a_type, const std::string& a_extraData) {
-    const std::string label = Engine::inst->showPlatformAds ? countMoment(a_type) : "";
+bool AdController::show(int type, const std::string& extraData) {
+    const std::string label = Engine::inst->showPlatformAds ? countMoment(type) : "";
     if (label.empty())
         return false;
 
-    if (PlatformWrapper::INCLUDE_TAPDAQ && tapDaqCounter % TAP_DAQ_FREEQENCY == 0) {
+    if (PlatformWrapper::INCLUDE_TAPDAQ && tapDaqCounter % TAP_DAQ_FREQUENCY == 0) {
         PlatformWrapper::getInstance()->showInterstitialTapDaqAd();
         log("showing TAPDFAQ AD INTESTITIAL from AdController tapDaqCounter=" + std::to_string(tapDaqCounter));
     } else {
         PlatformWrapper::getInstance()->showInterstitialAd();
     }
-    log("3rdPartyAd" + label + (a_extraData.empty() ? "" : "-" + a_extraData));
+    log("3rdPartyAd" + label + (extraData.empty() ? "" : "-" + extraData));
     ++tapDaqCounter;
     return true;
 }

@@ -12,10 +12,10 @@ public:
     static constexpr int AD_AFTER_MATCH3 = 3;
     static constexpr int AD_AFTER_PAIRS = 4;
     /// Of so many interstitials, the first goes to the second network.
-    static constexpr unsigned TAP_DAQ_FREEQENCY = 5;
+    static constexpr unsigned TAP_DAQ_FREQUENCY = 5;
 
-    /// Whether an interstitial was due. `a_extraData` only goes into the log.
-    static bool show(int a_type, const std::string& a_extraData = "");
+    /// Whether an interstitial was due. `extraData` only goes into the log.
+    static bool show(int type, const std::string& extraData = "");
 };
 
 } // namespace game::utils

@@ -55,8 +55,8 @@ TextFormat DrawUtils::iconFormat(double fontsize, std::uint32_t color) {
     return {.font = Config::getInstance()->iconFont, .size = fontsize, .color = color};
 }
 
-Ref<TextField> DrawUtils::createSmalLabel(Sprite* container, double xPos, double yPos, double wid, std::string label,
-                                          double fontsize) {
+Ref<TextField> DrawUtils::createSmallLabel(Sprite* container, double xPos, double yPos, double wid, std::string label,
+                                           double fontsize) {
     TextFormat format = bodyFormat(fontsize);
     format.leading = 3 * Engine::SCALE;
     return addText(container, {xPos, yPos, wid, 1}, std::move(label), format, AutoSize::Vertical);
@@ -85,7 +85,7 @@ Ref<TextField> DrawUtils::createMenuText(Sprite* container, double xPos, double 
 }
 
 Ref<TextField> DrawUtils::createTextLabelwShadow(Sprite* container, double xPos, double yPos, const std::string& label,
-                                                 double fontsize, double scale, double shaddowOffset, bool autoSize) {
+                                                 double fontsize, double scale, double shadowOffset, bool autoSize) {
     const auto addCopy = [&](double x, double y, std::uint32_t color) {
         TextFormat format = bodyFormat(fontsize);
         format.color = color;
@@ -93,7 +93,7 @@ Ref<TextField> DrawUtils::createTextLabelwShadow(Sprite* container, double xPos,
         return addText(container, {x, y, 100 * scale, fontsize * 1.4}, label, format,
                        autoSize ? AutoSize::Horizontal : AutoSize::None);
     };
-    addCopy(std::trunc(xPos + shaddowOffset * scale), std::trunc(yPos + shaddowOffset * scale), 0x222222);
+    addCopy(std::trunc(xPos + shadowOffset * scale), std::trunc(yPos + shadowOffset * scale), 0x222222);
     return addCopy(xPos, yPos, 0x999999);
 }
 
@@ -122,7 +122,8 @@ Ref<Image> DrawUtils::drawTintedTexturedBackground(Sprite* container, Texture* t
     return image;
 }
 
-Ref<Quad> DrawUtils::createGgradBackground(double width, double height, std::uint32_t topCol, std::uint32_t botColor) {
+Ref<Quad> DrawUtils::createGradientBackground(double width, double height, std::uint32_t topCol,
+                                              std::uint32_t botColor) {
     auto quad = make<Quad>(width, height, topCol);
     quad->setVertexColor(2, botColor);
     quad->setVertexColor(3, botColor);

@@ -17,8 +17,8 @@ public:
     static TextFormat iconFormat(double fontsize, std::uint32_t color);
 
     /// Body text that grows downwards.
-    static Ref<TextField> createSmalLabel(Sprite* container, double xPos, double yPos, double wid, std::string label,
-                                          double fontsize);
+    static Ref<TextField> createSmallLabel(Sprite* container, double xPos, double yPos, double wid, std::string label,
+                                           double fontsize);
     static Ref<TextField> createTitleLabel(Sprite* container, double xPos, double yPos, double wid, std::string label,
                                            double fontsize, AutoSize autoSize = AutoSize::Vertical);
     /// Always in the title font.
@@ -29,7 +29,7 @@ public:
                                          double leading, HAlign halign = HAlign::Centre);
     /// Grey text on a dark copy of itself. Returns the grey one.
     static Ref<TextField> createTextLabelwShadow(Sprite* container, double xPos, double yPos, const std::string& label,
-                                                 double fontsize, double scale, double shaddowOffset = 2,
+                                                 double fontsize, double scale, double shadowOffset = 2,
                                                  bool autoSize = false);
     /// The colour of an opaque panel: the theme's hue, deep enough that the theme's text and gold read on it.
     static std::uint32_t panelColor();
@@ -43,7 +43,8 @@ public:
     static Ref<Image> drawTintedTexturedBackground(Sprite* container, Texture* texture, std::uint32_t tintColor,
                                                    double x, double y, double wid, double hei);
     /// A vertical gradient.
-    static Ref<Quad> createGgradBackground(double width, double height, std::uint32_t topCol, std::uint32_t botColor);
+    static Ref<Quad> createGradientBackground(double width, double height, std::uint32_t topCol,
+                                              std::uint32_t botColor);
     static Ref<Quad> createQuadFromRect(const Rect& rect = {0, 0, 40, 40}, std::uint32_t color = 0xFF0000,
                                         double alpha = 1);
 };

@@ -86,8 +86,8 @@ void LocalStorage::loadProgress() {
     levelsUnlocked = loadPositive<int>("levelsUnlocked").value_or(-1);
     playerMapLevel = loadPositive<int>("playerLevel").value_or(0);
     hintAvailDate = loadDate("hintAvailDate");
-    loterryAvailDate = loadDate("loterryAvailDate");
-    loterryTime = loadDate("loterryTime").value_or(-1);
+    lotteryAvailDate = loadDate("loterryAvailDate");
+    lotteryTime = loadDate("loterryTime").value_or(-1);
     totalSpins = loadPositive<int>("totalSpins").value_or(0);
     cacheNumSpins(loadPositive<int>("numSpins").value_or(1));
 }
@@ -95,10 +95,10 @@ void LocalStorage::loadProgress() {
 void LocalStorage::loadAvatars() {
     const int avatar = loadPositive<int>("selectedAvatar").value_or(0);
     selectedAvatar = avatar < avatarCount ? avatar : 0;
-    avatarsLocks_arr = storedListOf<bool>(store_.get("avatarsLocks_arr")).value_or(std::vector<bool>());
-    if (avatarsLocks_arr.empty())
-        avatarsLocks_arr.push_back(false);
-    avatarsLocks_arr.resize(avatarCount, true);
+    avatarsLocks = storedListOf<bool>(store_.get("avatarsLocks_arr")).value_or(std::vector<bool>());
+    if (avatarsLocks.empty())
+        avatarsLocks.push_back(false);
+    avatarsLocks.resize(avatarCount, true);
 }
 
 void LocalStorage::loadFlags() {
@@ -152,12 +152,12 @@ void LocalStorage::savePlayerLevel(int level) {
     save("playerLevel", playerMapLevel, level);
 }
 
-std::vector<vo::LevelVO> LocalStorage::mapLevels_arr() const {
+std::vector<vo::LevelVO> LocalStorage::mapLevels() const {
     return vo::LevelVO::listFrom(store_.get("mapLevels_arr"));
 }
 
 void LocalStorage::saveMapLevels() {
-    const std::vector<vo::LevelVO>& records = Root::inst->mapLevels_arr;
+    const std::vector<vo::LevelVO>& records = Root::inst->mapLevels;
     if (records == storedMapLevels_ && !storedMapLevelsText_.empty() &&
         store_.text("mapLevels_arr") == storedMapLevelsText_)
         return;
@@ -171,8 +171,8 @@ void LocalStorage::cacheSelectedAvatar(int avatar) {
 }
 
 void LocalStorage::unlockAvatar(int avatar) {
-    avatarsLocks_arr.at(avatar) = false;
-    store_.set("avatarsLocks_arr", avatarsLocks_arr);
+    avatarsLocks.at(avatar) = false;
+    store_.set("avatarsLocks_arr", avatarsLocks);
 }
 
 void LocalStorage::initLocks() {
@@ -230,7 +230,7 @@ void LocalStorage::recordHintAvailableDate() {
 }
 
 bool LocalStorage::isLotteryAvailable() const {
-    return !loterryAvailDate || now() > *loterryAvailDate;
+    return !lotteryAvailDate || now() > *lotteryAvailDate;
 }
 
 void LocalStorage::cacheNumSpins(int count) {
@@ -241,12 +241,12 @@ void LocalStorage::addSpin() {
     save("totalSpins", totalSpins, totalSpins + 1);
 }
 
-void LocalStorage::recordLoterryAvailableDate() {
-    save("loterryAvailDate", loterryAvailDate, now() + lotteryWaitMs);
+void LocalStorage::recordLotteryAvailableDate() {
+    save("loterryAvailDate", lotteryAvailDate, now() + lotteryWaitMs);
 }
 
-void LocalStorage::recordLoterryTime() {
-    save("loterryTime", loterryTime, now());
+void LocalStorage::recordLotteryTime() {
+    save("loterryTime", lotteryTime, now());
 }
 
 int LocalStorage::bestScore(int level) const {

@@ -42,13 +42,13 @@ public:
     void saveLevelsUnlocked(int count);
     void savePlayerLevel(int level);
     /// The stored campaign; empty when there is none.
-    std::vector<vo::LevelVO> mapLevels_arr() const;
+    std::vector<vo::LevelVO> mapLevels() const;
     /// Stores the hub's campaign, unless it is stored so already.
     void saveMapLevels();
 
     int selectedAvatar = 0;
     /// By avatar; true is locked.
-    std::vector<bool> avatarsLocks_arr;
+    std::vector<bool> avatarsLocks;
     void cacheSelectedAvatar(int avatar);
     void unlockAvatar(int avatar);
 
@@ -72,13 +72,13 @@ public:
     /// The daily wheel: its spins, when it opens again, and when it was last used up.
     int numSpins = 1;
     int totalSpins = 0;
-    std::optional<std::int64_t> loterryAvailDate;
-    std::int64_t loterryTime = -1;
+    std::optional<std::int64_t> lotteryAvailDate;
+    std::int64_t lotteryTime = -1;
     bool isLotteryAvailable() const;
     void cacheNumSpins(int count);
     void addSpin();
-    void recordLoterryAvailableDate();
-    void recordLoterryTime();
+    void recordLotteryAvailableDate();
+    void recordLotteryTime();
 
     /// The best score of a level of free play, 0 when none is stored, and storing a new one.
     int bestScore(int level) const;

@@ -57,8 +57,8 @@ bool isFile(const std::filesystem::path& file) {
 
 } // namespace
 
-Map3DLoader::Map3DLoader(Callback<double> a_onProgress)
-    : onProgress(std::move(a_onProgress)), mouseInputMode(AcceleratorWrapper::getInstance()->muted),
+Map3DLoader::Map3DLoader(Callback<double> reportProgress)
+    : onProgress(std::move(reportProgress)), mouseInputMode(AcceleratorWrapper::getInstance()->muted),
       debugMode(Root::inst->debugMode), wid(Engine::inst->wid), hei(Engine::inst->hei) {}
 
 Map3DLoader::~Map3DLoader() = default;
@@ -92,8 +92,8 @@ Ref<Texture> Map3DLoader::getMapTexture(const Node* holder) const {
     return make<Texture>(map_.get(), Rect(0, 0, map_->width(), map_->height()), std::nullopt, 1 / holder->scale());
 }
 
-void Map3DLoader::addDisplacement(Texture* mapTex, Node* a_container) {
-    container = a_container;
+void Map3DLoader::addDisplacement(Texture* mapTex, Node* target) {
+    container = target;
     filter_ = nullptr;
     if (mapTex)
         filter_ = make<DisplacementMapFilter>(mapTex, initialScale, initialScale);

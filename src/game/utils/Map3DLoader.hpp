@@ -18,7 +18,7 @@ public:
     static constexpr double ROTATION_EASING_DISP = 9;
 
     /// The progress reaches 1 when the map is there, or has turned out to be damaged.
-    explicit Map3DLoader(Callback<double> a_onProgress = {});
+    explicit Map3DLoader(Callback<double> reportProgress = {});
     ~Map3DLoader() override;
 
     /// The file last asked for exists. If not, no progress is reported.
@@ -35,7 +35,7 @@ public:
     /// the map's pixels, which leave memory once they are drawn.
     Ref<Texture> getMapTexture(const Node* holder) const;
     /// Puts the filter on the node and starts the input. With a null texture, only the two targets move.
-    void addDisplacement(Texture* mapTex, Node* a_container);
+    void addDisplacement(Texture* mapTex, Node* target);
 
     void start3D();
     /// The filter stays on its node, as it is.

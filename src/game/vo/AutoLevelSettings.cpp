@@ -31,21 +31,21 @@ constexpr std::string_view campaign = // a difficulty letter and a mode letter f
 } // namespace
 
 void AutoLevelSettings::initialise() {
-    if (modes_arr.empty())
+    if (modes.empty())
         for (std::size_t entry = 0; entry < campaign.size(); entry += entryWidth)
             addLevel(static_cast<int>(difficultyLetters.find(campaign[entry])),
                      static_cast<int>(modeLetters.find(campaign[entry + 1])));
-    Root::inst->numAutoLevels = static_cast<int>(modes_arr.size());
+    Root::inst->numAutoLevels = static_cast<int>(modes.size());
 }
 
 void AutoLevelSettings::addLevel(int difficultyCode, int modeCode) {
-    const std::size_t number = modes_arr.size() + 1;
+    const std::size_t number = modes.size() + 1;
     if (difficultyCode < 0 || difficultyCode >= std::ssize(LevelVO::difficulties))
         throw std::invalid_argument(fmt::format("Invalid difficulty value {} on level {}", difficultyCode, number));
     if (modeCode < 0 || modeCode >= std::ssize(LevelVO::playModes))
         throw std::invalid_argument(fmt::format("Invalid mode value {} on level {}", modeCode, number));
-    difficulty_arr.emplace_back(LevelVO::difficulties[difficultyCode]);
-    modes_arr.emplace_back(LevelVO::playModes[modeCode]);
+    difficulties.emplace_back(LevelVO::difficulties[difficultyCode]);
+    modes.emplace_back(LevelVO::playModes[modeCode]);
 }
 
 } // namespace game::vo

@@ -11,8 +11,8 @@ namespace game::vo {
 class AutoLevelSettings {
 public:
     /// By level; empty until `initialise`.
-    static inline auto& modes_arr = perGame<std::vector<std::string>>();
-    static inline auto& difficulty_arr = perGame<std::vector<std::string>>();
+    static inline auto& modes = perGame<std::vector<std::string>>();
+    static inline auto& difficulties = perGame<std::vector<std::string>>();
 
     /// Builds the lists unless they exist, and gives their length to the hub as `numAutoLevels`.
     static void initialise();

@@ -49,7 +49,7 @@ BundleVO BundleVO::convertObject2VO(const nlohmann::json& stored) {
     bundle.playerMapLevel = count("playerMapLevel");
     bundle.levelsPlayed = count("levelsPlayed");
     bundle.levelsUnlocked = count("levelsUnlocked");
-    bundle.mapLevels_arr = LevelVO::listFrom(utils::storedMember(stored, "mapLevels_arr"));
+    bundle.mapLevels = LevelVO::listFrom(utils::storedMember(stored, "mapLevels_arr"));
     return bundle;
 }
 
@@ -76,7 +76,7 @@ std::string BundleVO::storedText() const {
     // The list of levels, much the largest member, is written as text, in its place by name before "name". A quote
     // inside a stored text is escaped, so that only a member's name follows a comma and a quote.
     std::string text = runtime::storage::Store::textOf(object);
-    const std::string levels = mapLevels_arr.empty() ? "null" : LevelVO::listText(mapLevels_arr);
+    const std::string levels = mapLevels.empty() ? "null" : LevelVO::listText(mapLevels);
     return text.insert(text.find(R"(,"name":)"), R"(,"mapLevels_arr":)" + levels);
 }
 

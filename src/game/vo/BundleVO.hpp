@@ -63,7 +63,7 @@ struct BundleVO {
     int levelsPlayed = 0;
     int levelsUnlocked = 0;
     /// Empty until the campaign has been saved for this set.
-    std::vector<LevelVO> mapLevels_arr;
+    std::vector<LevelVO> mapLevels;
 };
 
 } // namespace game::vo

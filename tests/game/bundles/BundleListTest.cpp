@@ -91,11 +91,11 @@ TEST_F(BundleListTest, AStoredShippedIdThatIsNoPlainNameRebuildsTheListAndKeepsI
 
 TEST_F(BundleListTest, StoringACampaignRewritesOnlyItsSetAndReadsBackWhole) {
     start();
-    artSets().bundles[3].mapLevels_arr = Root::inst->mapLevels_arr;
+    artSets().bundles[3].mapLevels = Root::inst->mapLevels;
     artSets().saveBundles();
     const json before = storedList();
 
-    Root::inst->mapLevels_arr[5].stars = 3;
+    Root::inst->mapLevels[5].stars = 3;
     Root::inst->saveMapLevels();
     Root::inst->advancePlayerLevel(1);
     json all = json::array();
@@ -107,9 +107,9 @@ TEST_F(BundleListTest, StoringACampaignRewritesOnlyItsSetAndReadsBackWhole) {
     EXPECT_EQ(after[0]["mapLevels_arr"][5]["stars"], 3);
 
     start();
-    EXPECT_EQ(Root::inst->mapLevels_arr[5].stars, 3);
+    EXPECT_EQ(Root::inst->mapLevels[5].stars, 3);
     EXPECT_EQ(Root::inst->playerMapLevel, 1);
-    EXPECT_EQ(artSets().bundles[3].mapLevels_arr.size(), Root::inst->mapLevels_arr.size());
+    EXPECT_EQ(artSets().bundles[3].mapLevels.size(), Root::inst->mapLevels.size());
 }
 
 } // namespace

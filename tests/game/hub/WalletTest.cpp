@@ -21,8 +21,8 @@ TEST_F(WalletTest, ChargesOnlyForWhatItDelivers) {
 
     start();
     EXPECT_EQ(Root::numTokens(), 12);
-    EXPECT_TRUE(utils::LocalStorage::inst->avatarsLocks_arr[1]);
-    EXPECT_FALSE(utils::LocalStorage::inst->avatarsLocks_arr[2]);
+    EXPECT_TRUE(utils::LocalStorage::inst->avatarsLocks[1]);
+    EXPECT_FALSE(utils::LocalStorage::inst->avatarsLocks[2]);
 }
 
 TEST_F(WalletTest, KeepsTheBalanceWithinWhatTheNextStartReads) {

@@ -154,11 +154,11 @@ TEST_F(ChooserTest, OneTapBringsInASetThatHasItsOwnLookAndProgress) {
 
     start();
     expectSnow();
-    EXPECT_TRUE(Root::inst->mapLevels_arr[0].played);
+    EXPECT_TRUE(Root::inst->mapLevels[0].played);
 
     choose("mossvale");
     EXPECT_EQ(Root::inst->playerMapLevel, 7);
-    EXPECT_FALSE(Root::inst->mapLevels_arr[0].played);
+    EXPECT_FALSE(Root::inst->mapLevels[0].played);
     EXPECT_EQ(Root::inst->num_levels, shippedScenes);
     EXPECT_TRUE(Engine::inst->using3DMaps && Root::assets->hasTexture("bg1"));
 }

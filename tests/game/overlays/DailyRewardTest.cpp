@@ -121,7 +121,7 @@ TEST_F(DailyWheel, TheMenuOffersTheSpinOnceItsWaitHasEnded) {
                 {day, [this] { game().suspend(), game().skip(day), game().resume(), game().wait(0.1); }}};
     for (const auto& [left, pass] : ways) {
         SCOPED_TRACE(left);
-        storage().recordLoterryAvailableDate();
+        storage().recordLotteryAvailableDate();
         game().skip(day - left);
         game().page("mainMenu");
         game().wait(2);
@@ -144,7 +144,7 @@ TEST_F(DailyWheel, TheWaitIsToldInHoursAndMinutes) {
     const std::pair<double, const char*> cases[] = {
         {121.5, "\n2 hours and 1 minute"}, {65.5, "\n1 hour and 5 minutes"}, {-90, "\n0 hour and 0 minute"}};
     for (const auto& [minutesLeft, text] : cases) {
-        storage().recordLoterryAvailableDate();
+        storage().recordLotteryAvailableDate();
         game().skip(86400 - minutesLeft * 60);
         Root::inst->currentScreen->add<LotteryUnavailable>();
         EXPECT_THAT(*game().find({.text = "will be available in:"}).value().text, testing::EndsWith(text));

@@ -206,12 +206,12 @@ TEST_F(UnlockOffer, ALevelIsNotOfferedAgainWhileItsCoinsAreInFlight) {
 
 TEST_F(UnlockOffer, LevelsThatWerePaidForSurviveClosingTheGameInMidFlight) {
     startWith(100);
-    Root::inst->currentScreen->add<TokensLevelUnlock>(nullptr, &Root::inst->mapLevels_arr[2]);
+    Root::inst->currentScreen->add<TokensLevelUnlock>(nullptr, &Root::inst->mapLevels[2]);
     game().tapOn(buyButton);
     start();
     EXPECT_EQ(coins(), 75);
-    EXPECT_FALSE(Root::inst->mapLevels_arr[2].locked);
-    EXPECT_TRUE(Root::inst->mapLevels_arr[1].locked);
+    EXPECT_FALSE(Root::inst->mapLevels[2].locked);
+    EXPECT_TRUE(Root::inst->mapLevels[1].locked);
 
     openGrid();
     tapLevel(1);
@@ -226,7 +226,7 @@ TEST_F(UnlockOffer, ALevelOfferReportsOnceAndNeverAnEarlierPurchase) {
     Root::inst->currentScreen->add<TokensLevelUnlock>(note("first"));
     game().tapOn(buyButton);
     game().wait(4);
-    Root::inst->currentScreen->add<TokensLevelUnlock>(note("second"), &Root::inst->mapLevels_arr[2]);
+    Root::inst->currentScreen->add<TokensLevelUnlock>(note("second"), &Root::inst->mapLevels[2]);
     game().page("mainMenu");
     game().wait(1);
     EXPECT_EQ(calls, "first:buy second:leave ");
@@ -235,17 +235,17 @@ TEST_F(UnlockOffer, ALevelOfferReportsOnceAndNeverAnEarlierPurchase) {
 TEST_F(UnlockOffer, WithoutLevelLocksTheLevelOpensUnseen) {
     setConfig("//lock_levels", "false");
     startWith(0);
-    Root::inst->mapLevels_arr[1].locked = true;
+    Root::inst->mapLevels[1].locked = true;
     Root::inst->currentScreen->add<TokensLevelUnlock>(note("closed"));
     game().wait(1);
-    EXPECT_FALSE(Root::inst->mapLevels_arr[1].locked);
+    EXPECT_FALSE(Root::inst->mapLevels[1].locked);
     EXPECT_FALSE(game().shows(anOffer));
     EXPECT_EQ(calls, "");
 }
 
 TEST_F(UnlockOffer, TheBackKeyClosesANoticeThenItsOfferThenTheShopBeneath) {
     startWith(0);
-    utils::LocalStorage::inst->recordLoterryAvailableDate();
+    utils::LocalStorage::inst->recordLotteryAvailableDate();
     Root::inst->currentScreen->add<MoreHintsOverlay>(nullptr);
     game().tapOn({.text = "Buy 5 hints for 50 coins!"});
     game().tapOn({.text = "Daily Reward", .within = "TokensGenericUnlock"});

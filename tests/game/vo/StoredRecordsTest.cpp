@@ -61,7 +61,7 @@ TEST(StoredRecordsTest, AnArtSetsTextIsTheStoresTextAndReadsBack) {
     set.playerMapLevel = 1;
     for (const bool withLevels : {false, true}) {
         SCOPED_TRACE(withLevels);
-        set.mapLevels_arr = withLevels ? campaign() : std::vector<LevelVO>{};
+        set.mapLevels = withLevels ? campaign() : std::vector<LevelVO>{};
         const std::string text = set.storedText();
         const json stored = json::parse(text);
         EXPECT_EQ(Store::textOf(stored), text);
@@ -72,10 +72,10 @@ TEST(StoredRecordsTest, AnArtSetsTextIsTheStoresTextAndReadsBack) {
         EXPECT_EQ(back.url, set.url);
         EXPECT_EQ(back.playerMapLevel, 1);
         // The odd mode is not one to play, so a list with it is dropped; the others read back whole.
-        EXPECT_TRUE(back.mapLevels_arr.empty());
+        EXPECT_TRUE(back.mapLevels.empty());
         if (withLevels) {
-            set.mapLevels_arr.pop_back();
-            EXPECT_EQ(BundleVO::convertObject2VO(json::parse(set.storedText())).mapLevels_arr, set.mapLevels_arr);
+            set.mapLevels.pop_back();
+            EXPECT_EQ(BundleVO::convertObject2VO(json::parse(set.storedText())).mapLevels, set.mapLevels);
         }
     }
 }

@@ -95,16 +95,16 @@ void Match3Game::showBackdrop() {
     scheduler().tweenFrom(backdrop, 0.5).alpha(0);
 }
 
-void Match3Game::advanceTime(double a_time) {
-    playfield->update(a_time);
+void Match3Game::advanceTime(double time) {
+    playfield->update(time);
 }
 
-void Match3Game::addPoints(int a_amount) {
-    score += a_amount;
+void Match3Game::addPoints(int amount) {
+    score += amount;
     if (popUp_)
-        popUp_->addPoints(a_amount);
+        popUp_->addPoints(amount);
     if (useCoins)
-        return _coins->receiveCoin(a_amount);
+        return _coins->receiveCoin(amount);
     _score->setText(std::to_string(score));
     _scoreContainer->setScale(1.3);
     scheduler().tweenTo(_scoreContainer, 0.3).scale(1);

@@ -25,8 +25,8 @@ public:
     /// Where the coin pieces fly to.
     Point coinsScoreTargetPos;
 
-    void advanceTime(double a_time) override;
-    void addPoints(int a_amount);
+    void advanceTime(double time) override;
+    void addPoints(int amount);
     /// Puts a coin piece above everything but the pop-up.
     void addFlyingCoin(Node* coin);
     void gameover();

@@ -17,13 +17,13 @@ Match3Particle& Match3Particles::next() {
     return *pool_[std::exchange(cursor_, (cursor_ + 1) % _maxParticles)];
 }
 
-void Match3Particles::shine(double a_x, double a_y) {
-    next().shine({a_x, a_y});
+void Match3Particles::shine(double x, double y) {
+    next().shine({x, y});
 }
 
-void Match3Particles::explode(double a_x, double a_y, int a_particles) {
-    for (int count = 0; count < a_particles; ++count)
-        next().burst({a_x, a_y});
+void Match3Particles::explode(double x, double y, int particles) {
+    for (int count = 0; count < particles; ++count)
+        next().burst({x, y});
 }
 
 void Match3Particles::advanceTime(double seconds) {

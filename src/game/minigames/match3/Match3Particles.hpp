@@ -13,8 +13,8 @@ class Match3Particles : public Sprite, public Animatable {
 public:
     Match3Particles();
 
-    void shine(double a_x, double a_y);
-    void explode(double a_x, double a_y, int a_particles = 10);
+    void shine(double x, double y);
+    void explode(double x, double y, int particles = 10);
     void advanceTime(double seconds) override;
 
 private:

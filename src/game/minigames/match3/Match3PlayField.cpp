@@ -41,8 +41,8 @@ Match3SwapLogic makeBoard(bool withCoins) {
 
 } // namespace
 
-Match3PlayField::Match3PlayField(Match3Game& a_game)
-    : pieceSize(Root::assets->getTexture(measuredTexture)->frameWidth()), game_(a_game) {
+Match3PlayField::Match3PlayField(Match3Game& game)
+    : pieceSize(Root::assets->getTexture(measuredTexture)->frameWidth()), game_(game) {
     add<Match3CheckeredBackground>(boardWidth(), boardHeight(), piecesHor, piecesVer);
     add<Sprite>()->setName(flyingLayerName);
     _piecesSprite = add<Sprite>();
@@ -132,20 +132,20 @@ void Match3PlayField::onTimesUp() {
     SoundManager::getInstance()->playSFX("match3_timeup");
 }
 
-void Match3PlayField::update(double a_deltaTime) {
+void Match3PlayField::update(double deltaTime) {
     for (double* throttle : {&landingThrottle_, &shatterThrottle_})
-        *throttle = std::max(*throttle - a_deltaTime, 0.0);
+        *throttle = std::max(*throttle - deltaTime, 0.0);
     if (paused)
         return;
     if (_timesUp && state_ != STATE_TIMEUP)
-        settleAfterTimeUp(a_deltaTime);
-    if (hintWhenDue(a_deltaTime))
+        settleAfterTimeUp(deltaTime);
+    if (hintWhenDue(deltaTime))
         return;
-    takeMissedRuns(a_deltaTime);
+    takeMissedRuns(deltaTime);
 
     const std::vector<Node*> pieces = _piecesSprite->children();
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        static_cast<Piece*>(*piece)->update(a_deltaTime);
+        static_cast<Piece*>(*piece)->update(deltaTime);
 }
 
 void Match3PlayField::settleAfterTimeUp(double seconds) {

@@ -26,7 +26,7 @@ public:
     static constexpr const char* measuredTexture = "piece1/diamond0001";
 
     /// The round begins when it reaches the stage.
-    explicit Match3PlayField(Match3Game& a_game);
+    explicit Match3PlayField(Match3Game& game);
     ~Match3PlayField() override;
 
     const double pieceSize;
@@ -40,7 +40,7 @@ public:
     double boardHeight() const { return piecesVer * pieceSize; }
     const Match3SwapLogic& board() const { return *board_; }
 
-    void update(double a_deltaTime);
+    void update(double deltaTime);
     void dispose() override;
 
 private:
@@ -92,9 +92,9 @@ private:
     // Touch.
 
     void onTouch(TouchEvent& event);
-    Piece* getPieceUnder(int a_x, int a_y) const;
-    void mouseTouchDown(int a_x, int a_y);
-    void mouseTouchMove(int a_x, int a_y);
+    Piece* getPieceUnder(int x, int y) const;
+    void mouseTouchDown(int x, int y);
+    void mouseTouchMove(int x, int y);
     void mouseTouchUp();
     void followFinger(Point finger);
     /// Null takes the choice away.

@@ -27,10 +27,9 @@ Point jitter() {
 
 } // namespace
 
-Match3PlayFieldPiece::Match3PlayFieldPiece(double a_x, double a_yStart, double a_yEnd, int a_item, int a_id,
-                                           Match3Game& a_game)
-    : id(a_id), _item(a_item), targetX(a_x), targetY(a_yEnd), game_(a_game),
-      spriteScale_(a_game.playfield->spriteScale) {
+Match3PlayFieldPiece::Match3PlayFieldPiece(double x, double yStart, double yEnd, int item, int pieceId,
+                                           Match3Game& game)
+    : id(pieceId), _item(item), targetX(x), targetY(yEnd), game_(game), spriteScale_(game.playfield->spriteScale) {
     const std::string frames = isCoin() ? ui::CoinLook::current().frames : "piece" + std::to_string(_item) + "/diamond";
     clip_ = add<MovieClip>(Root::assets->getTextures(frames), framesPerSecond);
     clip_->alignPivot();
@@ -38,7 +37,7 @@ Match3PlayFieldPiece::Match3PlayFieldPiece(double a_x, double a_yStart, double a
     clip_->setCurrentFrame(defaultFrame());
     scheduler().add(clip_);
 
-    setPosition(a_x, a_yStart);
+    setPosition(x, yStart);
     setScale(0.9);
     setTouchable(false);
     setName(std::to_string(id));
@@ -70,42 +69,42 @@ void Match3PlayFieldPiece::sparkle() {
     scheduleSparkle();
 }
 
-void Match3PlayFieldPiece::start(double a_delay) {
+void Match3PlayFieldPiece::start(double delay) {
     if (y() == targetY)
         return;
     setBusy();
     speed_ = 0;
-    fallWait_ = a_delay;
-    step_ = a_delay > 0 ? Step::Waiting : Step::Falling;
+    fallWait_ = delay;
+    step_ = delay > 0 ? Step::Waiting : Step::Falling;
 }
 
-void Match3PlayFieldPiece::fallTo(double a_y) {
-    targetY = a_y;
+void Match3PlayFieldPiece::fallTo(double y) {
+    targetY = y;
     start();
 }
 
-void Match3PlayFieldPiece::swapTo(double a_x, double a_y, bool a_upperPiece) {
+void Match3PlayFieldPiece::swapTo(double x, double y, bool upperPiece) {
     setBusy();
-    if (a_upperPiece)
+    if (upperPiece)
         parent()->addChild(this);
-    targetX = a_x;
-    targetY = a_y;
+    targetX = x;
+    targetY = y;
     step_ = Step::Swapping;
 }
 
-void Match3PlayFieldPiece::update(double a_deltaTime) {
+void Match3PlayFieldPiece::update(double deltaTime) {
     if (wiggle_.on)
-        wiggle(a_deltaTime);
+        wiggle(deltaTime);
     switch (step_) {
     case Step::Waiting:
-        fallWait_ -= a_deltaTime;
+        fallWait_ -= deltaTime;
         if (fallWait_ <= 0)
             step_ = Step::Falling;
         return;
     case Step::Falling:
-        return fall(a_deltaTime);
+        return fall(deltaTime);
     case Step::Swapping:
-        return slide(a_deltaTime);
+        return slide(deltaTime);
     case Step::None:
         return;
     }
@@ -133,9 +132,9 @@ void Match3PlayFieldPiece::arrive(const std::string& sound) {
     setReady(sound);
 }
 
-void Match3PlayFieldPiece::startWiggle(double a_timeSeconds) {
+void Match3PlayFieldPiece::startWiggle(double timeSeconds) {
     wiggle_.on = true;
-    wiggle_.secondsLeft = a_timeSeconds;
+    wiggle_.secondsLeft = timeSeconds;
     wiggle_.frame = defaultFrame();
 }
 
@@ -170,19 +169,19 @@ void Match3PlayFieldPiece::unmarkAsSelected() {
     clip_->pause();
 }
 
-void Match3PlayFieldPiece::remove(double a_disposeTimeOut, bool a_force, int a_multiplier) {
-    if (a_force) {
+void Match3PlayFieldPiece::remove(double disposeTimeOut, bool force, int multiplier) {
+    if (force) {
         setReady();
         return removeFromParent(true);
     }
-    _multiplier = a_multiplier;
+    _multiplier = multiplier;
     setBusy();
     step_ = Step::None;
     nextSparkle_.cancel();
     isCoin() ? planFlightToCounter() : planTumble();
     clip_->setFps(randomBetween(30, 60));
     clip_->play();
-    delayCall(a_disposeTimeOut, {this, &Match3PlayFieldPiece::startFlight});
+    delayCall(disposeTimeOut, {this, &Match3PlayFieldPiece::startFlight});
 }
 
 void Match3PlayFieldPiece::planTumble() {

@@ -18,7 +18,7 @@ public:
     static constexpr const char* EVENT_READY = "READY";
     static constexpr int coinItem = 0;
 
-    Match3PlayFieldPiece(double a_x, double a_yStart, double a_yEnd, int a_item, int a_id, Match3Game& a_game);
+    Match3PlayFieldPiece(double x, double yStart, double yEnd, int item, int pieceId, Match3Game& game);
 
     const int id;
     const int _item;
@@ -32,19 +32,19 @@ public:
     Point target() const { return {targetX, targetY}; }
 
     /// Drops it to its target after the delay.
-    void start(double a_delay = 0);
-    void fallTo(double a_y);
-    void swapTo(double a_x, double a_y, bool a_upperPiece);
+    void start(double delay = 0);
+    void fallTo(double y);
+    void swapTo(double x, double y, bool upperPiece);
 
-    void startWiggle(double a_timeSeconds);
+    void startWiggle(double timeSeconds);
     void markAsSelected();
     void unmarkAsSelected();
 
-    /// Takes it off the board. After the time-out a gem tumbles away and a coin flies to the counter; with `a_force`
-    /// it is gone at once. `a_multiplier` is the ordinal of the run that it is the first of.
-    void remove(double a_disposeTimeOut = 0, bool a_force = false, int a_multiplier = 0);
+    /// Takes it off the board. After the time-out a gem tumbles away and a coin flies to the counter; with `force`
+    /// it is gone at once. `multiplier` is the ordinal of the run that it is the first of.
+    void remove(double disposeTimeOut = 0, bool force = false, int multiplier = 0);
 
-    void update(double a_deltaTime);
+    void update(double deltaTime);
 
     /// How far along its flight it is, from 0 to 1.
     double bezierT() const { return bezierT_; }

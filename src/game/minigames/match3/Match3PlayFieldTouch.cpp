@@ -29,20 +29,20 @@ void Match3PlayField::onTouch(TouchEvent& event) {
     }
 }
 
-Match3PlayFieldPiece* Match3PlayField::getPieceUnder(int a_x, int a_y) const {
-    if (a_x < 0 || a_y < 0)
+Match3PlayFieldPiece* Match3PlayField::getPieceUnder(int x, int y) const {
+    if (x < 0 || y < 0)
         return nullptr;
-    return pieceWithId(board_->getPieceIdAt(static_cast<int>(a_x / pieceSize), static_cast<int>(a_y / pieceSize)));
+    return pieceWithId(board_->getPieceIdAt(static_cast<int>(x / pieceSize), static_cast<int>(y / pieceSize)));
 }
 
-void Match3PlayField::mouseTouchDown(int a_x, int a_y) {
+void Match3PlayField::mouseTouchDown(int x, int y) {
     if (_isSwapMade)
         return;
     if (std::exchange(_isTouching, true))
         return log("mouse already down");
-    _selectedPieceStartDragPoint = Point(a_x, a_y);
+    _selectedPieceStartDragPoint = Point(x, y);
 
-    Piece* piece = getPieceUnder(a_x, a_y);
+    Piece* piece = getPieceUnder(x, y);
     if (!piece)
         return log("exit because selected piece is null");
     if (piece->isBusy)
@@ -61,13 +61,13 @@ void Match3PlayField::mouseTouchDown(int a_x, int a_y) {
     choose(piece);
 }
 
-void Match3PlayField::mouseTouchMove(int a_x, int a_y) {
+void Match3PlayField::mouseTouchMove(int x, int y) {
     if (_isSwapMade || !_isTouching || !selectedMouseDownPiece)
         return;
     if (!selectedMouseDownPiece->isBusy)
-        followFinger(Point(a_x, a_y));
+        followFinger(Point(x, y));
 
-    Piece* piece = getPieceUnder(a_x, a_y);
+    Piece* piece = getPieceUnder(x, y);
     if (!piece || piece == selectedMouseDownPiece || piece->isBusy)
         return;
     if (selectedMouseDownPiece->isBusy)

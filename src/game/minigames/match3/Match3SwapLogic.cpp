@@ -13,11 +13,11 @@ constexpr int piecesToRedraw = 10;
 
 } // namespace
 
-Match3SwapLogic::Match3SwapLogic(int a_width, int a_height, const std::vector<int>& a_items,
-                                 const std::vector<int>& a_itemsWeight)
-    : width_(a_width), height_(a_height), squares_(static_cast<std::size_t>(a_width * a_height)) {
-    for (std::size_t kind = 0; kind < a_items.size(); ++kind)
-        bag_.insert(bag_.end(), a_itemsWeight.at(kind), a_items[kind]);
+Match3SwapLogic::Match3SwapLogic(int width, int height, const std::vector<int>& items,
+                                 const std::vector<int>& itemsWeight)
+    : width_(width), height_(height), squares_(static_cast<std::size_t>(width * height)) {
+    for (std::size_t kind = 0; kind < items.size(); ++kind)
+        bag_.insert(bag_.end(), itemsWeight.at(kind), items[kind]);
     log("weighted items array: ", bag_);
     buildStartingBoard();
 }
@@ -105,9 +105,9 @@ bool Match3SwapLogic::fill() {
     return !newPieces.empty();
 }
 
-Match3SwapLogic::Ids Match3SwapLogic::possibleMoves(bool a_returnOnlyFirst) {
+Match3SwapLogic::Ids Match3SwapLogic::possibleMoves(bool returnOnlyFirst) {
     Ids found;
-    const auto searching = [&] { return !a_returnOnlyFirst || found.empty(); };
+    const auto searching = [&] { return !returnOnlyFirst || found.empty(); };
     const auto record = [&](int first, int second) {
         const int id = tryExchange(first, second);
         if (id != none)
@@ -137,15 +137,15 @@ int Match3SwapLogic::tryExchange(int first, int second) {
     return none;
 }
 
-bool Match3SwapLogic::areSwappable(int a_id1, int a_id2) const {
-    const auto first = getPosFor(a_id1);
-    const auto second = getPosFor(a_id2);
+bool Match3SwapLogic::areSwappable(int id1, int id2) const {
+    const auto first = getPosFor(id1);
+    const auto second = getPosFor(id2);
     return first && second && (*first - *second).length() == 1;
 }
 
-void Match3SwapLogic::swapPlaces(int a_piece1Id, int a_piece2Id) {
-    const int first = playFieldIndex(a_piece1Id);
-    const int second = playFieldIndex(a_piece2Id);
+void Match3SwapLogic::swapPlaces(int piece1Id, int piece2Id) {
+    const int first = playFieldIndex(piece1Id);
+    const int second = playFieldIndex(piece2Id);
     if (first != none && second != none)
         std::swap(squares_[first], squares_[second]);
 }
@@ -155,27 +155,27 @@ int Match3SwapLogic::playFieldIndex(int pieceId) const {
     return pieceId == none || found == squares_.end() ? none : static_cast<int>(found - squares_.begin());
 }
 
-std::optional<runtime::core::Point> Match3SwapLogic::getPosFor(int a_pieceId) const {
-    const int square = playFieldIndex(a_pieceId);
+std::optional<runtime::core::Point> Match3SwapLogic::getPosFor(int pieceId) const {
+    const int square = playFieldIndex(pieceId);
     if (square == none)
         return std::nullopt;
     const int row = square / width_;
     return runtime::core::Point(square % width_, row);
 }
 
-int Match3SwapLogic::getItemFor(int a_pieceId) const {
-    const int square = playFieldIndex(a_pieceId);
+int Match3SwapLogic::getItemFor(int pieceId) const {
+    const int square = playFieldIndex(pieceId);
     return square == none ? none : squares_[square].item;
 }
 
-int Match3SwapLogic::getPieceIdAt(int a_x, int a_y) const {
-    const bool onBoard = a_x >= 0 && a_x < width_ && a_y >= 0 && a_y < height_;
-    return onBoard ? squares_[a_x + a_y * width_].id : none;
+int Match3SwapLogic::getPieceIdAt(int x, int y) const {
+    const bool onBoard = x >= 0 && x < width_ && y >= 0 && y < height_;
+    return onBoard ? squares_[x + y * width_].id : none;
 }
 
-void Match3SwapLogic::removeRandomPieces(int a_count) {
+void Match3SwapLogic::removeRandomPieces(int count) {
     deletePieces.clear();
-    while (std::ssize(deletePieces) < a_count && std::ranges::any_of(squares_, &Piece::exists))
+    while (std::ssize(deletePieces) < count && std::ranges::any_of(squares_, &Piece::exists))
         if (Piece& piece = squares_[randomIndex(squares_.size())]; piece.exists())
             deletePieces.push_back(std::exchange(piece, {}).id);
 }

@@ -17,7 +17,7 @@ public:
     static constexpr int none = -1;
 
     /// Makes a full board that has no run and offers a move. Each kind is drawn as often as its weight says.
-    Match3SwapLogic(int a_width, int a_height, const std::vector<int>& a_items, const std::vector<int>& a_itemsWeight);
+    Match3SwapLogic(int width, int height, const std::vector<int>& items, const std::vector<int>& itemsWeight);
 
     /// The runs that `check` found: those across in reading order, then those down, column by column.
     std::vector<Ids> combos;
@@ -35,20 +35,20 @@ public:
     bool move();
 
     /// Pieces that a swap would put into a run: one for each pair across that has one, then one for each column.
-    Ids possibleMoves(bool a_returnOnlyFirst = false);
+    Ids possibleMoves(bool returnOnlyFirst = false);
     bool noMoreMoves() { return possibleMoves(true).empty(); }
 
     /// Whether the two are neighbours, whatever their kinds.
-    bool areSwappable(int a_id1, int a_id2) const;
-    void swapPlaces(int a_piece1Id, int a_piece2Id);
+    bool areSwappable(int id1, int id2) const;
+    void swapPlaces(int piece1Id, int piece2Id);
 
     /// The column and the row.
-    std::optional<runtime::core::Point> getPosFor(int a_pieceId) const;
-    int getItemFor(int a_pieceId) const;
-    int getPieceIdAt(int a_x, int a_y) const;
+    std::optional<runtime::core::Point> getPosFor(int pieceId) const;
+    int getItemFor(int pieceId) const;
+    int getPieceIdAt(int x, int y) const;
 
     /// Takes no more than there are.
-    void removeRandomPieces(int a_count);
+    void removeRandomPieces(int count);
     void dispose();
 
 private:

@@ -11,7 +11,7 @@ class RoundOverPopUp : public RoundResult {
 public:
     static constexpr const char* playAgain = "playagain";
 
-    RoundOverPopUp(int a_score, OnSelected a_onSelected) : RoundResult(a_score, std::move(a_onSelected)) {
+    RoundOverPopUp(int roundScore, OnSelected afterChoosing) : RoundResult(roundScore, std::move(afterChoosing)) {
         open(utils::AdController::AD_AFTER_MATCH3);
     }
 

@@ -29,17 +29,17 @@ PairsMenu::PairsMenu(std::span<const Choice> choices, double step, OnChosen onCh
     for (const Choice& choice : choices) {
         const auto button = contentLevel->add<ui::MainMenuButton>(btnXpos, nextY, labelOf(choice), onPressed, choice.id,
                                                                   Config::BTN_TYPE_MINIGAMES, false, choice.icon);
-        usedTeens_arr.push_back(tweenFrom(button, slowness * animSpeed)
-                                    .x(choice.side * (wid + 2 * margin))
-                                    .rotationY(choice.side * entranceTurn)
-                                    .ease(Ease::QuintOut));
+        usedTweens.push_back(tweenFrom(button, slowness * animSpeed)
+                                 .x(choice.side * (wid + 2 * margin))
+                                 .rotationY(choice.side * entranceTurn)
+                                 .ease(Ease::QuintOut));
         nextY += scaled(step) + 2 * vMargin;
     }
-    anim = Timeline::inFrames(this).stagger(usedTeens_arr, slowness * Config::animStagger).survivesStopAll();
+    anim = Timeline::inFrames(this).stagger(usedTweens, slowness * Config::animStagger).survivesStopAll();
     anim.onReverseComplete({this, &PairsMenu::onReverseAnimComplete});
 }
 
-void PairsMenu::offset3DTranformClip() {
+void PairsMenu::offset3DTransformClip() {
     contentLevel->setPivot(halfWid, halfHei);
     contentLevel->setPosition(halfWid, halfHei);
 }

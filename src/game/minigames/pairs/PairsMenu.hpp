@@ -28,7 +28,7 @@ protected:
 
     virtual void choose(const std::string& id);
     void close() override;
-    void offset3DTranformClip() override;
+    void offset3DTransformClip() override;
     void onReverseAnimComplete() override;
 
 private:

@@ -52,15 +52,15 @@ PlayingField::PlayingField(int wid, int hei, Sprite* uiLevel, OnRoundGameOver on
 
 PlayingField::~PlayingField() = default;
 
-void PlayingField::renderPlayfield(int a_currentLevel, const std::string& a_difficulty, const std::string& playMode) {
-    currentLevel = a_currentLevel;
-    difficulty = a_difficulty;
+void PlayingField::renderPlayfield(int level, const std::string& difficultyName, const std::string& playMode) {
+    currentLevel = level;
+    difficulty = difficultyName;
     arcadeMode = playMode == PLAYMODE_ARCADE;
     rules_ = Rules::of(playMode, currentLevel, difficulty);
     iconTextures = levelsLoader_.parseItems(rules_.pairs());
     isGameOver = false;
     numTurnedCards = 0;
-    selectedCards_arr.clear();
+    selectedCards.clear();
     setScore(0);
     logGameState("started");
 
@@ -150,19 +150,19 @@ void PlayingField::onCardTouched(Card* card) {
 }
 
 void PlayingField::onCardRevealed(Card* card) {
-    selectedCards_arr.emplace_back(card);
-    if (selectedCards_arr.size() < 2)
+    selectedCards.emplace_back(card);
+    if (selectedCards.size() < 2)
         return;
-    selectedCards_arr.front()->id == card->id ? takePair() : turnPairBack();
-    selectedCards_arr.clear();
+    selectedCards.front()->id == card->id ? takePair() : turnPairBack();
+    selectedCards.clear();
 }
 
 void PlayingField::takePair() {
     showPoints(rules_.scoreIncrement);
     Tween fade;
     for (std::size_t index = 0; index < bursts_.size(); ++index) {
-        bursts_[index]->renderParticlesCard(selectedCards_arr[index]);
-        fade = tweenTo(selectedCards_arr[index], vanishSeconds).autoAlpha(0).ease(Ease::ExpoIn);
+        bursts_[index]->renderParticlesCard(selectedCards[index]);
+        fade = tweenTo(selectedCards[index], vanishSeconds).autoAlpha(0).ease(Ease::ExpoIn);
     }
     fade.onComplete({this, &PlayingField::scorePair});
     SoundManager::getInstance()->playPickupSFX();
@@ -172,12 +172,12 @@ void PlayingField::turnPairBack() {
     SoundManager::getInstance()->playPickupWrongSFX();
     showPoints(-rules_.penalty());
     setScore(std::max(score - rules_.penalty(), 0));
-    for (Card* card : selectedCards_arr)
+    for (Card* card : selectedCards)
         card->turnCard();
 }
 
 void PlayingField::showPoints(int points) {
-    make<ui::PowerUp>(plane_, points, selectedCards_arr.back(), static_cast<int>(52 * Engine::SCALE));
+    make<ui::PowerUp>(plane_, points, selectedCards.back(), static_cast<int>(52 * Engine::SCALE));
 }
 
 // A pair is counted here and not when it is found, or the level could end while the last pair's points are still due.

@@ -35,7 +35,7 @@ public:
     Callback<bool> onBack;
 
     /// Deals the scene that the loader holds: a full grid, or as many pairs as there are pictures.
-    void renderPlayfield(int a_currentLevel, const std::string& a_difficulty, const std::string& playMode);
+    void renderPlayfield(int level, const std::string& difficultyName, const std::string& playMode);
     void logGameState(const std::string& state) const;
     void setScore(int n);
     void concealAllCards();
@@ -81,7 +81,7 @@ private:
     /// The cards whose pair has been scored.
     int numTurnedCards = 0;
     /// Face up and waiting to be compared.
-    std::vector<Ref<Card>> selectedCards_arr;
+    std::vector<Ref<Card>> selectedCards;
     bool isGameOver = false;
 };
 

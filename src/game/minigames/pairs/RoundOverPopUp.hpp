@@ -13,9 +13,9 @@ public:
     static constexpr const char* nextLevel = "nextLevel";
     static constexpr const char* difficulty = "difficulty";
 
-    RoundOverPopUp(int a_level, OnSelected a_onSelected, int a_score, bool a_isLastLevel, bool a_arcadeMode)
-        : RoundResult(a_score, std::move(a_onSelected)), level(a_level), isLastLevel(a_isLastLevel),
-          arcadeMode(a_arcadeMode) {
+    RoundOverPopUp(int finishedLevel, OnSelected afterChoosing, int roundScore, bool wasLastLevel, bool inArcadeMode)
+        : RoundResult(roundScore, std::move(afterChoosing)), level(finishedLevel), isLastLevel(wasLastLevel),
+          arcadeMode(inArcadeMode) {
         open(utils::AdController::AD_AFTER_PAIRS);
     }
 

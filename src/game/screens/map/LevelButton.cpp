@@ -43,7 +43,7 @@ std::vector<const char*> iconsOf(const vo::LevelVO& record) {
 
 LevelButton::LevelButton(double width, const MapTile& mapTile, Callback<const MapTile&> callback)
     : mapTile_(mapTile), callback_(std::move(callback)) {
-    const vo::LevelVO& record = Root::inst->mapLevels_arr.at(mapTile.level);
+    const vo::LevelVO& record = Root::inst->mapLevels.at(mapTile.level);
     isBonusLevel = record.playmode == Root::GAME_MODE_BONUS;
     if (isBonusLevel)
         addCave(record, width);

@@ -71,14 +71,14 @@ void Map::onAddedToStage() {
 /// A level may have been won without the player being moved on, as when the game was closed on the result page.
 void Map::catchUpWithProgress() {
     const int next = rootInst->playerMapLevel + 1;
-    if (next >= std::ssize(rootInst->mapLevels_arr) || !rootInst->mapLevels_arr[next - 1].played)
+    if (next >= std::ssize(rootInst->mapLevels) || !rootInst->mapLevels[next - 1].played)
         return;
     useShowPlayerProgress = true;
     rootInst->advancePlayerLevel(next);
 }
 
 void Map::prepareLevelRecords() {
-    for (vo::LevelVO& record : rootInst->mapLevels_arr) {
+    for (vo::LevelVO& record : rootInst->mapLevels) {
         const bool due = record.locked && record.idx == rootInst->playerMapLevel;
         const bool free = !rootInst->useCoins || record.playmode == Root::GAME_MODE_BONUS;
         record.canBeUnlocked = due && !free;
@@ -137,7 +137,7 @@ void Map::chooseEntry() {
 }
 
 void Map::showPinchHint() {
-    const auto played = std::ranges::count(rootInst->mapLevels_arr, true, &vo::LevelVO::played);
+    const auto played = std::ranges::count(rootInst->mapLevels, true, &vo::LevelVO::played);
     if (played == levelsPlayedAtPinchHint && !debugMode && !std::exchange(pinchHintShown, true))
         add<overlays::StoryOverlay>("Pinch to zoom the map!", nullptr, true, 0.2);
 }
@@ -175,7 +175,7 @@ bool Map::sparkleUnlockedLevel() {
 void Map::onLevelTapped(const MapTile& tile) {
     const int level = tile.level;
     trackEvent("playCampaign", "levelSelected", level);
-    const vo::LevelVO& record = rootInst->mapLevels_arr.at(level);
+    const vo::LevelVO& record = rootInst->mapLevels.at(level);
     if (record.canBeUnlocked && record.locked) {
         unlockedLevel = level;
         rootInst->unlockScreenInitiatorID = "map";
@@ -190,7 +190,7 @@ void Map::onUnlockOfferClosed(int level) {
     log(action);
     useStoredPos = true;
     // The record decides: an offer that was closed while the coins were still flying has been paid all the same.
-    const bool bought = !rootInst->mapLevels_arr.at(level).locked;
+    const bool bought = !rootInst->mapLevels.at(level).locked;
     unlockedLevel = bought ? level : -1;
     // The offer also leaves when this screen does, and then the next one is on its way already.
     if (dragger_ && (bought || action == TokensGenericUnlock::USER_ACTION_CANCEL))

@@ -43,8 +43,8 @@ void MapLegend::addBackground() {
     const Config& config = *Config::inst;
     add<Quad>(wid_, hei_, config.theme_color_darker);
     const auto gradient =
-        DrawUtils::createGgradBackground(wid_, std::trunc((1 - topBand) * hei_), config.theme_color_complimentary,
-                                         Config::getDarkenedColor(config.theme_color_complimentary, 30));
+        DrawUtils::createGradientBackground(wid_, std::trunc((1 - topBand) * hei_), config.theme_color_complementary,
+                                            Config::getDarkenedColor(config.theme_color_complementary, 30));
     gradient->setY(topBand * hei_);
     addChild(gradient);
 }
@@ -72,7 +72,7 @@ void MapLegend::addCaptions() {
 
 void MapLegend::addOptionsButton(Map* map) {
     const auto button = add<runtime::controls::SimpleButton>(Engine::inst->assets->getTexture("button-options"));
-    button->setColor(Config::inst->theme_color_complimentary);
+    button->setColor(Config::inst->theme_color_complementary);
     button->alignPivot();
     button->setSize(0.8 * hei_, 0.8 * hei_);
     button->setPosition(wid_ - 0.55 * hei_, 0.55 * hei_);

@@ -122,7 +122,7 @@ MapSheet::Campaign MapSheet::Campaign::running() {
 }
 
 MapSheet::Look MapSheet::Look::of(int level) {
-    const vo::LevelVO& record = Root::inst->mapLevels_arr.at(level);
+    const vo::LevelVO& record = Root::inst->mapLevels.at(level);
     return {.playmode = record.playmode,
             .difficulty = record.difficulty,
             .locked = record.locked,
@@ -132,7 +132,7 @@ MapSheet::Look MapSheet::Look::of(int level) {
 }
 
 bool MapSheet::fits() const {
-    return campaign_ == Campaign::running() && std::ssize(Root::inst->mapLevels_arr) == campaign_.levels;
+    return campaign_ == Campaign::running() && std::ssize(Root::inst->mapLevels) == campaign_.levels;
 }
 
 void MapSheet::startVisit(int playerLevel, Callback<const MapTile&> onLevelTapped) {

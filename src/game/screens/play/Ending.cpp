@@ -84,10 +84,10 @@ void Ending::showGameOverAds() {
         gameOverOverlay->showAds();
 }
 
-void Ending::onGameOver(bool a_won) {
-    if (a_won && level_.isLast())
+void Ending::onGameOver(bool hasWon) {
+    if (hasWon && level_.isLast())
         reportGameEnd();
-    game_.leave(advanceAfter(level_, a_won));
+    game_.leave(advanceAfter(level_, hasWon));
 }
 
 } // namespace game::screens::play

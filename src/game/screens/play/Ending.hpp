@@ -44,7 +44,7 @@ private:
     void reportScore();
     void showBanner(const Outcome& outcome);
     void loadGameOver();
-    void onGameOver(bool a_won);
+    void onGameOver(bool hasWon);
 
     Game& game_;
     const Level& level_;

@@ -67,8 +67,8 @@ void LoadingView::addPicture(int wid, int hei, int scene) {
     utils::DisplayUtils::resizeToFill(picture.get(), Rect(0, 0, wid, hei));
     picture->setColor(dimming);
     const double band = vignetteShare * hei;
-    const auto top = utils::DrawUtils::createGgradBackground(wid, band, vignetteEdge, 0xFFFFFF);
-    const auto bottom = utils::DrawUtils::createGgradBackground(wid, band, 0xFFFFFF, vignetteEdge);
+    const auto top = utils::DrawUtils::createGradientBackground(wid, band, vignetteEdge, 0xFFFFFF);
+    const auto bottom = utils::DrawUtils::createGradientBackground(wid, band, 0xFFFFFF, vignetteEdge);
     bottom->setY(hei - band);
     for (Quad* shade : {top.get(), bottom.get()}) {
         shade->setBlendMode(BlendMode::Multiply);

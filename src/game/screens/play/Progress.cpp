@@ -26,7 +26,7 @@ void advanceOnMap(const Level& level) {
 } // namespace
 
 vo::LevelVO* recordOf(int level) {
-    auto& records = Root::inst->mapLevels_arr;
+    auto& records = Root::inst->mapLevels;
     return level >= 0 && level < std::ssize(records) ? &records[level] : nullptr;
 }
 

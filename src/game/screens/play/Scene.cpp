@@ -48,12 +48,12 @@ Ref<Sprite> Scene::addBackground(Texture* background) {
 void Scene::parseSceneData(int number) {
     for (const vo::SceneEntry& entry : vo::SceneData::itemsOf(number))
         if (entry.isBuilt())
-            sceneItems_arr.push_back(make<ui::SceneItem>(this, number, entry));
+            sceneItems.push_back(make<ui::SceneItem>(this, number, entry));
 }
 
 bool Scene::hasItemsToFind() const {
     return std::ranges::any_of(
-        sceneItems_arr, [](const ui::SceneItem* item) { return couldBeAsked(*item) && !item->missingTexture(); });
+        sceneItems, [](const ui::SceneItem* item) { return couldBeAsked(*item) && !item->missingTexture(); });
 }
 
 void Scene::addEffects(int itemSize, int penalty) {
@@ -72,7 +72,7 @@ ui::SceneItem* Scene::identifyClickedObjViaBounds(Point location, const ItemTest
     // Only the items that can be asked for hold on to their taps: shadows and the foreground let them through.
     std::vector<ui::SceneItem*> items;
     std::vector<TapTarget> targets;
-    for (ui::SceneItem* item : sceneItems_arr)
+    for (ui::SceneItem* item : sceneItems)
         if (item->isOn && item->inScene() && couldBeAsked(*item)) {
             items.push_back(item);
             targets.push_back({item->gfx->bounds(), wanted(item)});

@@ -23,7 +23,7 @@ public:
     const Ref<Sprite> gameBG;
     ui::ZoomAndPanWrapper zoomAndPanWrapper;
     /// Back to front.
-    std::vector<Ref<ui::SceneItem>> sceneItems_arr;
+    std::vector<Ref<ui::SceneItem>> sceneItems;
 
     /// Some item that can be asked for has its picture.
     bool hasItemsToFind() const;

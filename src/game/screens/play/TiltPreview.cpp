@@ -26,7 +26,7 @@ void TiltPreview::prepare() {
 
 void TiltPreview::show3DImage(Callback<> onDone) {
     onDone_ = std::move(onDone);
-    for (ui::SceneItem* item : scene_.sceneItems_arr)
+    for (ui::SceneItem* item : scene_.sceneItems)
         if (item->isOn)
             item->fadeOut();
 

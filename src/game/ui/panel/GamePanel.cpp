@@ -77,10 +77,10 @@ void GamePanel::setScore(int score) {
     dashboard_->showScore(score);
 }
 
-void GamePanel::addGuessItems(const std::vector<Ref<SceneItem>>& allItems_arr) {
-    sceneItems_arr = inOrderOfAsking(allItems_arr);
+void GamePanel::addGuessItems(const std::vector<Ref<SceneItem>>& allItems) {
+    sceneItems = inOrderOfAsking(allItems);
     if (rules_.asksOneByOne()) {
-        practice_.emplace(strip_, sceneItems_arr,
+        practice_.emplace(strip_, sceneItems,
                           rules_.trainingMode ? PracticeSequence::TRAINING_MODE_HINT_INTERVAL
                                               : PracticeSequence::BONUS_TRAINING_MODE_HINT_INTERVAL,
                           listeners_.onShowHint, listeners_.onShowGoodJob);
@@ -93,7 +93,7 @@ void GamePanel::addGuessItems(const std::vector<Ref<SceneItem>>& allItems_arr) {
 }
 
 TileStrip::Items GamePanel::askable(int first, int count) const {
-    const TileStrip::Items all = sceneItems_arr;
+    const TileStrip::Items all = sceneItems;
     const auto rest = all.subspan(std::min<std::size_t>(first, all.size()));
     return rest.first(std::min<std::size_t>(count, rest.size()));
 }
@@ -127,7 +127,7 @@ void GamePanel::itemFound() {
         hints_->remindLater();
 }
 
-void GamePanel::startTimerCountdow(int seconds2findAll) {
+void GamePanel::startTimerCountdown(int seconds2findAll) {
     if (Root::inst->gameInsideConfigurator)
         dashboard_->progressBar->setRatio(configuratorRatio);
     else
@@ -172,13 +172,13 @@ void GamePanel::startBonusRound() {
 }
 
 void GamePanel::onBonusItemFound() {
-    if (items2guess_arr().empty())
+    if (items2guess().empty())
         showBonusScreen();
 }
 
 void GamePanel::showBonusScreen() {
     strip_->dealBonusScreen(askable(bonusIDXOffset, bonusItemsPerScreen), bonusItemsPerScreen);
-    if (items2guess_arr().empty())
+    if (items2guess().empty())
         return timeOut();
     bonusIDXOffset += bonusItemsPerScreen++;
     countdown_->speedUp();

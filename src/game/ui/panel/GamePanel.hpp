@@ -33,10 +33,10 @@ public:
     void setScore(int score);
 
     /// Chooses among all the items of the scene, and shows the first tiles.
-    void addGuessItems(const std::vector<Ref<SceneItem>>& allItems_arr);
+    void addGuessItems(const std::vector<Ref<SceneItem>>& allItems);
     void animateGuessItems();
     /// The tiles that are still to find.
-    const std::vector<Ref<GuessItem>>& items2guess_arr() const { return strip_->items2guess_arr; }
+    const std::vector<Ref<GuessItem>>& items2guess() const { return strip_->items2guess; }
     /// The one item that is asked in practice and on a bonus level; otherwise null.
     SceneItem* currentSceneItem() const { return practice_ ? practice_->currentSceneItem : nullptr; }
     bool isCorrect(const SceneItem* sceneItem) const { return strip_->tileFor(sceneItem->name) != nullptr; }
@@ -45,7 +45,7 @@ public:
     /// Puts off the sparkle that reminds the player of the hints.
     void itemFound();
 
-    void startTimerCountdow(int seconds2findAll);
+    void startTimerCountdown(int seconds2findAll);
     /// While it is paused the panel takes no touches.
     void pauseCountDown();
     void resumeCountDown();
@@ -83,7 +83,7 @@ private:
     std::optional<PracticeSequence> practice_;
 
     /// What may be asked, in the order of asking.
-    std::vector<Ref<SceneItem>> sceneItems_arr;
+    std::vector<Ref<SceneItem>> sceneItems;
     int score_ = 0;
     bool introAnimationInProgress = true;
     /// How many places the next bonus screen has (0 before the round), and where its items begin.

@@ -50,10 +50,10 @@ GuessItem::Colours GuessItem::colours() {
             .ink = utils::Contrast::readableOn(ground, config.theme_color_dark, inkContrast)};
 }
 
-GuessItem::GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode,
-                     Callback<GuessItem*> onShowScaledUpItem, Callback<> a_onGuessAnimFinished, double forcedRotation)
-    : sceneItem(a_sceneItem), mode(std::move(a_mode)), padding(a_itemSize / 10), itemSize(a_itemSize),
-      onGuessAnimFinished(std::move(a_onGuessAnimFinished)), label_(sceneItem->name) {
+GuessItem::GuessItem(SceneItem* hiddenItem, int size, std::string guessMode, Callback<GuessItem*> onShowScaledUpItem,
+                     Callback<> onGuessShown, double forcedRotation)
+    : sceneItem(hiddenItem), mode(std::move(guessMode)), padding(size / 10), itemSize(size),
+      onGuessAnimFinished(std::move(onGuessShown)), label_(sceneItem->name) {
     setName(sceneItem->name);
     setPivot(itemSize / 2, itemSize / 2);
     sceneItem->turnOn();

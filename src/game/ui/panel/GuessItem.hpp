@@ -25,9 +25,9 @@ public:
     };
     static Colours colours();
 
-    /// With `a_onGuessAnimFinished`, a found tile removes itself and then calls it.
-    GuessItem(SceneItem* a_sceneItem, int a_itemSize, std::string a_mode, Callback<GuessItem*> onShowScaledUpItem = {},
-              Callback<> a_onGuessAnimFinished = {}, double forcedRotation = anyRotation);
+    /// With `onGuessShown`, a found tile removes itself and then calls it.
+    GuessItem(SceneItem* hiddenItem, int size, std::string guessMode, Callback<GuessItem*> onShowScaledUpItem = {},
+              Callback<> onGuessShown = {}, double forcedRotation = anyRotation);
 
     const Ref<SceneItem> sceneItem;
     const std::string mode;

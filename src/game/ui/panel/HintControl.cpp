@@ -37,12 +37,12 @@ HintControl::HintControl(Sprite* panel, const PanelLayout& layout, Listeners lis
     updateDisplay();
 }
 
-void HintControl::remindLater(double a_delay) {
+void HintControl::remindLater(double delay) {
     stopReminding();
-    reminder_ = startTimeout(a_delay, {this, [this] {
-                                           button_->sparkle();
-                                           remindLater(secondsBetweenReminders);
-                                       }});
+    reminder_ = startTimeout(delay, {this, [this] {
+                                         button_->sparkle();
+                                         remindLater(secondsBetweenReminders);
+                                     }});
 }
 
 void HintControl::onPressed() {

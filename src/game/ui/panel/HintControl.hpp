@@ -25,7 +25,7 @@ public:
     HintControl(Sprite* panel, const PanelLayout& layout, Listeners listeners);
 
     /// Makes the button sparkle after so many seconds, and every so often from then on.
-    void remindLater(double a_delay = 10);
+    void remindLater(double delay = 10);
     void stopReminding() { reminder_.cancel(); }
 
 private:

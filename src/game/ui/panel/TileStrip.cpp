@@ -25,13 +25,13 @@ TileStrip::TileStrip(const PanelLayout& layout, std::string gameMode, Callback<G
     : layout_(layout), gameMode_(std::move(gameMode)), onTileTapped_(std::move(onTileTapped)) {}
 
 GuessItem* TileStrip::tileFor(const std::string& name) const {
-    const auto asked = items2guess_dict.find(name);
-    return asked == items2guess_dict.end() || asked->second->alreadyFound ? nullptr : asked->second.get();
+    const auto asked = items2guessByName.find(name);
+    return asked == items2guessByName.end() || asked->second->alreadyFound ? nullptr : asked->second.get();
 }
 
 void TileStrip::found(GuessItem* tile) {
     tile->found();
-    std::erase(items2guess_arr, tile);
+    std::erase(items2guess, tile);
 }
 
 void TileStrip::dealRow(Items items, bool shown) {
@@ -62,15 +62,15 @@ void TileStrip::dealLooks(SceneItem* item) {
 void TileStrip::clear() {
     stopIntro();
     removeChildren(true);
-    items2guess_arr.clear();
-    items2guess_dict.clear();
+    items2guess.clear();
+    items2guessByName.clear();
 }
 
 GuessItem* TileStrip::addTile(SceneItem* item, const std::string& look, int x, Callback<> onGone) {
     const auto tile = add<GuessItem>(item, layout_.itemSize, look, onTileTapped_, std::move(onGone));
     tile->setPosition(x, layout_.tileY());
-    items2guess_arr.push_back(tile);
-    items2guess_dict[item->name] = tile;
+    items2guess.push_back(tile);
+    items2guessByName[item->name] = tile;
     return tile;
 }
 
@@ -81,13 +81,13 @@ std::string TileStrip::getGameMode() const {
 }
 
 void TileStrip::playIntro(double stepSeconds, Callback<> onPopped) {
-    const int count = static_cast<int>(items2guess_arr.size());
+    const int count = static_cast<int>(items2guess.size());
     if (count == 0)
         return onPopped();
 
-    pop(items2guess_arr.back());
+    pop(items2guess.back());
     for (int step = 1; step < count; ++step)
-        startTimeout(step * stepSeconds, {&intro_, [tile = items2guess_arr[count - 1 - step].get()] { pop(tile); }});
+        startTimeout(step * stepSeconds, {&intro_, [tile = items2guess[count - 1 - step].get()] { pop(tile); }});
     startTimeout(count * stepSeconds, {&intro_, [onPopped] { onPopped(); }});
 
     for (int step = 0; step <= count; ++step)
@@ -96,13 +96,13 @@ void TileStrip::playIntro(double stepSeconds, Callback<> onPopped) {
 }
 
 void TileStrip::flashFrom(double seconds, double stepSeconds) {
-    for (auto tile = items2guess_arr.rbegin(); tile != items2guess_arr.rend(); ++tile, seconds += stepSeconds)
+    for (auto tile = items2guess.rbegin(); tile != items2guess.rend(); ++tile, seconds += stepSeconds)
         startTimeout(seconds, {&intro_, [tile = tile->get()] { tile->flash(); }});
 }
 
 void TileStrip::resetIntro() {
     stopIntro();
-    for (GuessItem* tile : items2guess_arr) {
+    for (GuessItem* tile : items2guess) {
         stopTweensOf(tile);
         tile->stopFlash();
         tile->setScale(1);
@@ -111,9 +111,9 @@ void TileStrip::resetIntro() {
 }
 
 void TileStrip::animateToPosition() {
-    const int count = static_cast<int>(items2guess_arr.size());
+    const int count = static_cast<int>(items2guess.size());
     for (int index = 0; index < count; ++index)
-        tweenTo(items2guess_arr[index], 0.5).x(layout_.closedX(index, count)).ease(Ease::BackOut);
+        tweenTo(items2guess[index], 0.5).x(layout_.closedX(index, count)).ease(Ease::BackOut);
 }
 
 } // namespace game::ui::panel

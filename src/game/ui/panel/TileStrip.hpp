@@ -16,7 +16,7 @@ public:
     TileStrip(const PanelLayout& layout, std::string gameMode, Callback<GuessItem*> onTileTapped);
 
     /// The tiles that are still to find, from the left.
-    std::vector<Ref<GuessItem>> items2guess_arr;
+    std::vector<Ref<GuessItem>> items2guess;
 
     /// The tile that still asks for an item of that name, or null.
     GuessItem* tileFor(const std::string& name) const;
@@ -47,7 +47,7 @@ private:
     PanelLayout layout_;
     std::string gameMode_;
     Callback<GuessItem*> onTileTapped_;
-    std::map<std::string, Ref<GuessItem>> items2guess_dict;
+    std::map<std::string, Ref<GuessItem>> items2guessByName;
     /// Owns the steps of the intro that are still to come.
     Owner intro_;
 };

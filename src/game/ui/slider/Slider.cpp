@@ -17,11 +17,11 @@ constexpr double longestLinearRange = 1000;
 
 } // namespace
 
-Slider::Slider(unsigned a_wid, unsigned a_hei, unsigned a_minAmount, unsigned a_maxAmount, Callback<double> a_onUpdate,
+Slider::Slider(unsigned width, unsigned height, unsigned least, unsigned most, Callback<double> onMoved,
                std::string_view scaleMode, bool showTrail)
-    : wid(a_wid), hei(a_hei), minAmount(a_minAmount), maxAmount(a_maxAmount), onUpdate(std::move(a_onUpdate)),
+    : wid(width), hei(height), minAmount(least), maxAmount(most), onUpdate(std::move(onMoved)),
       logarithmic_(scaleMode == LOG || (scaleMode == AUTO && maxAmount - minAmount > longestLinearRange)),
-      halfCoin_(a_hei / 2) {
+      halfCoin_(height / 2) {
     addTrack();
     if (showTrail)
         addTrail();

@@ -17,7 +17,7 @@ public:
     static constexpr const char* LOG = "log";
     static constexpr const char* LINEAR = "linear";
 
-    Slider(unsigned wid, unsigned hei, unsigned minAmount, unsigned maxAmount, Callback<double> onUpdate,
+    Slider(unsigned width, unsigned height, unsigned least, unsigned most, Callback<double> onMoved,
            std::string_view scaleMode = AUTO, bool showTrail = true);
 
     /// The last that was reported; 0 until the first touch.

@@ -25,14 +25,14 @@ Ref<Texture> drawBulb(double radius, Paint paint, double blur = 0) {
 
 } // namespace
 
-Lights::Lights(double a_width, double a_height)
+Lights::Lights(double width, double height)
     : lit_(drawBulb(20, {0xFFFFFF, 0.9}, 10)), unlit_(drawBulb(bulbSize / 2.3 - 10, {0xFFFF80, 0.2})) {
     utils::Garbage::add(lit_.get(), unlit_.get());
-    addSide({0, cornerGap}, {0, a_height - cornerGap}, bulbsDown);
-    addSide({cornerGap, a_height}, {a_width - cornerGap, a_height}, bulbsAcross);
-    addSide({a_width, a_height - cornerGap}, {a_width, cornerGap}, bulbsDown);
-    addSide({a_width - cornerGap, 0}, {cornerGap, 0}, bulbsAcross);
-    setClipRect({0, 0, a_width, a_height});
+    addSide({0, cornerGap}, {0, height - cornerGap}, bulbsDown);
+    addSide({cornerGap, height}, {width - cornerGap, height}, bulbsAcross);
+    addSide({width, height - cornerGap}, {width, cornerGap}, bulbsDown);
+    addSide({width - cornerGap, 0}, {cornerGap, 0}, bulbsAcross);
+    setClipRect({0, 0, width, height});
     scheduler().add(this);
 }
 

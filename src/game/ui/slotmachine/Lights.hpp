@@ -12,7 +12,7 @@ class Lights : public Sprite, public Animatable {
 public:
     enum State { MODE_ALTERNATING, MODE_RUNNERS, MODE_FLASH };
 
-    Lights(double a_width, double a_height);
+    Lights(double width, double height);
 
     State state() const { return state_; }
     void setState(State state);

@@ -7,16 +7,16 @@
 namespace game::ui::slotmachine {
 
 struct SlotImageUtils {
-    /// An image of a shared texture that turns about its centre, added on top or at `a_index`.
-    static Ref<Image> createCenterAddImage(const std::string& a_texture, Sprite* a_displayObjectContainer, double a_x,
-                                           double a_y, double a_scaleX = 1, double a_scaleY = 1, double a_rotation = 0,
-                                           int a_index = -1) {
-        auto image = make<Image>(Engine::inst->assets->getTexture(a_texture));
+    /// An image of a shared texture that turns about its centre, added on top or at `index`.
+    static Ref<Image> createCenterAddImage(const std::string& texture, Sprite* displayObjectContainer, double x,
+                                           double y, double scaleX = 1, double scaleY = 1, double rotation = 0,
+                                           int index = -1) {
+        auto image = make<Image>(Engine::inst->assets->getTexture(texture));
         image->alignPivot();
-        image->setScale(a_scaleX, a_scaleY);
-        image->setRotation(a_rotation);
-        image->setPosition(a_x, a_y);
-        a_displayObjectContainer->addChildAt(image, a_index < 0 ? a_displayObjectContainer->numChildren() : a_index);
+        image->setScale(scaleX, scaleY);
+        image->setRotation(rotation);
+        image->setPosition(x, y);
+        displayObjectContainer->addChildAt(image, index < 0 ? displayObjectContainer->numChildren() : index);
         return image;
     }
 };

@@ -4,15 +4,15 @@
 
 namespace game::ui::slotmachine {
 
-SlotMachine::SlotMachine(const Rect& a_contRect, Callback<> a_spinFinishedCallback, double a_height)
-    : Wheels(symbols, std::move(a_spinFinishedCallback), a_height) {
-    setScale(std::min(a_contRect.height / height(), a_contRect.width / width()));
-    setPosition(a_contRect.centre());
+SlotMachine::SlotMachine(const Rect& contRect, Callback<> spinFinishedCallback, double machineHeight)
+    : Wheels(symbols, std::move(spinFinishedCallback), machineHeight) {
+    setScale(std::min(contRect.height / height(), contRect.width / width()));
+    setPosition(contRect.centre());
 }
 
-SlotMachine::Result SlotMachine::winResult(int a_symbolIndex) {
+SlotMachine::Result SlotMachine::winResult(int symbolIndex) {
     Result result;
-    result.fill(symbols[a_symbolIndex]);
+    result.fill(symbols[symbolIndex]);
     return result;
 }
 

@@ -15,11 +15,11 @@ public:
     static constexpr int CHERRY = 3;
 
     /// Fits itself into the middle of the rectangle.
-    SlotMachine(const Rect& a_contRect, Callback<> a_spinFinishedCallback, double a_height = 2);
+    SlotMachine(const Rect& contRect, Callback<> spinFinishedCallback, double machineHeight = 2);
 
-    void spin(const Result& a_result) { startWheels(a_result); }
+    void spin(const Result& result) { startWheels(result); }
 
-    static Result winResult(int a_symbolIndex);
+    static Result winResult(int symbolIndex);
     /// Never three alike.
     static Result loseResult();
 };

@@ -14,9 +14,9 @@ constexpr int idleRounds = 2;
 
 } // namespace
 
-void Wheel::push(Node* a_item, std::string a_itemName) {
-    _items.emplace_back(a_item);
-    _itemNames.push_back(std::move(a_itemName));
+void Wheel::push(Node* item, std::string itemName) {
+    _items.emplace_back(item);
+    _itemNames.push_back(std::move(itemName));
 }
 
 int Wheel::getIndexFor(const std::string& name) const {
@@ -24,19 +24,19 @@ int Wheel::getIndexFor(const std::string& name) const {
     return found == _itemNames.end() ? -1 : static_cast<int>(found - _itemNames.begin());
 }
 
-void Wheel::moveTo(int a_index, bool a_jump, int a_extraRounds, Callback<> a_callback) {
+void Wheel::moveTo(int index, bool jump, int extraRounds, Callback<> callback) {
     if (_isMoving)
         return;
     if (_spinDirection == 0)
         throw std::invalid_argument("direction can't be 0");
 
-    const int toTarget = ((a_index - _currentLayerIndex) * _spinDirection + itemCount()) % itemCount();
-    const int steps = (a_jump ? 0 : itemCount() * a_extraRounds) + toTarget;
+    const int toTarget = ((index - _currentLayerIndex) * _spinDirection + itemCount()) % itemCount();
+    const int steps = (jump ? 0 : itemCount() * extraRounds) + toTarget;
     const double distance = steps * _vSpacing * _spinDirection;
     const double overshoot = _spinningIdle ? 0 : OVERSHOOT_PIXELS * _spinDirection;
     _isMoving = true;
-    _currentLayerIndex = a_index;
-    _onComplete = std::move(a_callback);
+    _currentLayerIndex = index;
+    _onComplete = std::move(callback);
     offset = 0;
 
     const auto travel = [this](double to, double seconds) {
@@ -47,11 +47,11 @@ void Wheel::moveTo(int a_index, bool a_jump, int a_extraRounds, Callback<> a_cal
             return endMove();
         travel(distance, settleSeconds).ease(Ease::CubicInOut).onComplete({this, &Wheel::endMove});
     };
-    travel(distance + overshoot, a_jump ? 0 : steps * secondsPerSymbol).ease(Ease::Linear).onComplete({this, settle});
+    travel(distance + overshoot, jump ? 0 : steps * secondsPerSymbol).ease(Ease::Linear).onComplete({this, settle});
 }
 
-void Wheel::queueMoveTo(int a_index, bool a_jump, int a_extraRounds, Callback<> a_callback) {
-    _task = Task{a_index, a_jump, a_extraRounds, std::move(a_callback)};
+void Wheel::queueMoveTo(int index, bool jump, int extraRounds, Callback<> callback) {
+    _task = Task{index, jump, extraRounds, std::move(callback)};
     startNextMove();
 }
 

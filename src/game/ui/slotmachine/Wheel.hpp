@@ -15,20 +15,20 @@ public:
     static constexpr double OVERSHOOT_PIXELS = 30;
 
     /// With a direction of 1 the symbols travel up, with -1 down.
-    Wheel(double a_vSpacing, int a_currentLayerIndex, int a_spinDirection = 1)
-        : _vSpacing(a_vSpacing), _currentLayerIndex(a_currentLayerIndex), _spinDirection(a_spinDirection) {}
+    Wheel(double vSpacing, int currentLayerIndex, int spinDirection = 1)
+        : _vSpacing(vSpacing), _currentLayerIndex(currentLayerIndex), _spinDirection(spinDirection) {}
 
     /// A larger one is slower.
     double speedFactor = 1;
 
-    void push(Node* a_item, std::string a_itemName);
+    void push(Node* item, std::string itemName);
     /// -1 for a symbol that the reel does not have.
     int getIndexFor(const std::string& name) const;
 
     /// Is ignored while the reel moves.
-    void moveTo(int a_index, bool a_jump = false, int a_extraRounds = 0, Callback<> a_callback = {});
+    void moveTo(int index, bool jump = false, int extraRounds = 0, Callback<> callback = {});
     /// Waits for the motion in progress, and ends an idle spin. It replaces a move that is waiting.
-    void queueMoveTo(int a_index, bool a_jump = false, int a_extraRounds = 0, Callback<> a_callback = {});
+    void queueMoveTo(int index, bool jump = false, int extraRounds = 0, Callback<> callback = {});
     /// Turns on and on.
     void spinIdle();
     /// Lets the turn in progress run out, and drops a move that is waiting.

@@ -26,13 +26,13 @@ constexpr Reel reels[] = {{1, 4, -0.2}, {-1, 6, 0}, {1, 9, 0.2}};
 
 } // namespace
 
-Wheels::Wheels(std::span<const char* const> a_slotsNames, Callback<> a_spinFinishedCallback, double a_slotHeight)
-    : viewHeight_(a_slotHeight * _slotImageSize), onSpinFinished_(std::move(a_spinFinishedCallback)) {
-    if (a_slotHeight < 0 || a_slotHeight > 3)
+Wheels::Wheels(std::span<const char* const> slotsNames, Callback<> spinFinishedCallback, double slotHeight)
+    : viewHeight_(slotHeight * _slotImageSize), onSpinFinished_(std::move(spinFinishedCallback)) {
+    if (slotHeight < 0 || slotHeight > 3)
         throw std::invalid_argument("Slotmachine height should be between 0 and 3");
     setTouchable(false);
     add<Quad>(Wheels::width(), Wheels::height(), 0x716A52)->alignPivot();
-    addReels(a_slotsNames);
+    addReels(slotsNames);
     addShade(1);
     addShade(-1);
     lights = add<Lights>(viewWidth, viewHeight_);
@@ -79,13 +79,13 @@ double Wheels::height() const {
     return viewHeight_ + frameBorder;
 }
 
-void Wheels::startWheels(const Result& a_result) {
-    _results = a_result;
+void Wheels::startWheels(const Result& result) {
+    _results = result;
     SoundManager::getInstance()->playSFX("coinsWonSFX");
     SoundManager::getInstance()->playWheelRotation();
     lights->setState(Lights::MODE_RUNNERS);
     for (std::size_t index = 0; index < _wheels.size(); ++index)
-        _wheels[index]->queueMoveTo(_wheels[index]->getIndexFor(a_result[index]), false, reels[index].extraRounds,
+        _wheels[index]->queueMoveTo(_wheels[index]->getIndexFor(result[index]), false, reels[index].extraRounds,
                                     {this, &Wheels::onWheelStopped});
 }
 

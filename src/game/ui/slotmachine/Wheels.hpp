@@ -14,13 +14,13 @@ public:
     /// The names of the symbols in the middle row, from left to right.
     using Result = std::array<std::string, 3>;
 
-    /// `a_slotHeight` is the number of visible rows; outside 0 to 3 it throws `std::invalid_argument`.
-    Wheels(std::span<const char* const> a_slotsNames, Callback<> a_spinFinishedCallback, double a_slotHeight);
+    /// `slotHeight` is the number of visible rows; outside 0 to 3 it throws `std::invalid_argument`.
+    Wheels(std::span<const char* const> slotsNames, Callback<> spinFinishedCallback, double slotHeight);
 
     Ref<Lights> lights;
 
     /// The reels stop on the result one after another, and then the callback runs.
-    void startWheels(const Result& a_result);
+    void startWheels(const Result& result);
     const Result& results() const { return _results; }
     void spinIdle();
     void stopSpin();

@@ -18,7 +18,7 @@ protected:
     void openAt(int level, bool justWon = false) {
         start();
         for (int won = 0; won < level; ++won) {
-            vo::LevelVO& record = Root::inst->mapLevels_arr[won];
+            vo::LevelVO& record = Root::inst->mapLevels[won];
             record.locked = false;
             record.played = true;
             record.highStars = 2;
@@ -119,13 +119,13 @@ TEST_F(MapTest, AKeptSheetShowsWhatAFreshOneWould) {
     game().page("mainMenu");
     // Between the visits the player wins two levels and sees the third for sale, and a level far ahead changes.
     for (const int won : {3, 4}) {
-        vo::LevelVO& record = Root::inst->mapLevels_arr[won];
+        vo::LevelVO& record = Root::inst->mapLevels[won];
         record.locked = false;
         record.played = true;
         record.highStars = won - 2;
     }
-    Root::inst->mapLevels_arr[3].canPlayAgain = false;
-    Root::inst->mapLevels_arr[40].locked = false;
+    Root::inst->mapLevels[3].canPlayAgain = false;
+    Root::inst->mapLevels[40].locked = false;
     Root::inst->advancePlayerLevel(5);
     game().page("map");
     const auto kept = picture();
@@ -173,7 +173,7 @@ TEST_F(MapTest, WalksToAFreeLevelAndReleasesTheViewWhateverIsStopped) {
     game().frame();
     EXPECT_EQ(sheet().pivot(), the<Player>("Player").position());
     EXPECT_GT(game().findAll({.texture = "straightSolid"}).size(), solidBefore);
-    EXPECT_FALSE(Root::inst->mapLevels_arr[3].locked) << "a bonus level is free";
+    EXPECT_FALSE(Root::inst->mapLevels[3].locked) << "a bonus level is free";
     EXPECT_THAT(game().takeSounds(), testing::Contains("pickup"));
     EXPECT_TRUE(follows());
 }
@@ -254,7 +254,7 @@ TEST_F(MapTest, SellsALevelOnceHoweverTheOfferEnds) {
     game().tap(pictureOf(5));
     game().tapOn({.text = "Cancel"});
     game().wait(3);
-    EXPECT_TRUE(Root::inst->mapLevels_arr[5].locked);
+    EXPECT_TRUE(Root::inst->mapLevels[5].locked);
 
     game().tap(pictureOf(5));
     game().tapOn({.text = "Buy"});

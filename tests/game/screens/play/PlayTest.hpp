@@ -46,7 +46,7 @@ protected:
         raise(game::navigation::gameLevelSelected, level);
     }
 
-    static game::vo::LevelVO& record(int level) { return Root::inst->mapLevels_arr.at(level); }
+    static game::vo::LevelVO& record(int level) { return Root::inst->mapLevels.at(level); }
 
     /// Leaves each scene only so many items that can be asked, of which the last `always` are always asked.
     /// Gives the first scene's.
