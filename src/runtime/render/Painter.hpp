@@ -68,6 +68,8 @@ private:
     std::vector<std::shared_ptr<Layer>> shownLayers_;
 };
 
+// Every quad of a frame comes through here, so that it goes into its caller whole rather than as a call with its own
+// frame and spills; so does drawTexture, which most images draw with.
 [[gnu::always_inline]] inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors, Binding texture,
                                                      const Texture::Edges& coordinates) {
     const Lanes topLeft = projection(edges.left, edges.top);
