@@ -101,6 +101,8 @@ void tenThousandSprites(benchmark::State& state) {
     state.counters = {{"bareBeforeDrawMs", median(bare.beforeDraw)},
                       {"bareFrameMs", median(bare.whole)},
                       {"drawCalls", treeLoop.drawCalls()},
+                      {"treeBeforeDrawMs", median(tree.beforeDraw)},
+                      {"treeFrameMs", median(tree.whole)},
                       {"ratioBeforeDraw", median(tree.beforeDraw) / median(bare.beforeDraw)},
                       {"ratioFrame", median(tree.whole) / median(bare.whole)}};
 }

@@ -211,31 +211,33 @@ private:
     core::Handle listen(std::string_view type, core::Lifetime owner, std::function<void(Event&)> function);
     void callListeners(Event& event);
 
+    // Moving a node reads and writes these first ones and reports the move through the next: together, they are fewer
+    // cache lines to fetch for a frame that moves many nodes.
     double x_ = 0;
     double y_ = 0;
     double rotation_ = 0;
+    bool settled_ = false;          // shown, and unchanged since the stage last settled
+    mutable bool measured_ = false; // the parent's cached bounds rest on this node's
+    bool turnKnown_ = true;
+    bool visible_ = true;
+    bool touchable_ = true;
+    bool hasDepth_ = false;
+    bool hasEffects_ = false;  // a mask or a filter
+    bool isContainer_ = false; // a `Sprite`
+    Sprite* parent_ = nullptr;
+    std::uint16_t maskUses_ = 0;
+    BlendMode blendMode_ = BlendMode::Auto;
+    bool isStage_ = false;   // a `Stage`, told without a cast since whole trees ask for it
+    bool announced_ = false; // has had `addedToStage` and no `removedFromStage` since
+    bool leaving_ = false;   // is being told of its removal
+    float cosine_ = 1;       // of the rotation, while `turnKnown_`
+    float sine_ = 0;
     double scaleX_ = 1;
     double scaleY_ = 1;
     double pivotX_ = 0;
     double pivotY_ = 0;
     double alpha_ = 1;
-    float cosine_ = 1; // of the rotation, while `turnKnown_`
-    float sine_ = 0;
-    Sprite* parent_ = nullptr;
     std::unique_ptr<NodeExtras> extras_;
-    std::uint16_t maskUses_ = 0;
-    BlendMode blendMode_ = BlendMode::Auto;
-    bool visible_ = true;
-    bool touchable_ = true;
-    bool turnKnown_ = true;
-    bool hasDepth_ = false;
-    bool hasEffects_ = false;       // a mask or a filter
-    bool isContainer_ = false;      // a `Sprite`
-    bool isStage_ = false;          // a `Stage`, told without a cast since whole trees ask for it
-    bool announced_ = false;        // has had `addedToStage` and no `removedFromStage` since
-    bool leaving_ = false;          // is being told of its removal
-    bool settled_ = false;          // shown, and unchanged since the stage last settled
-    mutable bool measured_ = false; // the parent's cached bounds rest on this node's
 };
 
 } // namespace runtime::display

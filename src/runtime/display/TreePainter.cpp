@@ -45,7 +45,8 @@ core::Rect TreePainter::extent(Node& node, const Projection& projection) const {
     return all;
 }
 
-inline void TreePainter::paintChild(Node& child, const Projection& parent, float parentAlpha) {
+// Goes whole into the loop over the children, which runs once for every node of a frame.
+[[gnu::always_inline]] inline void TreePainter::paintChild(Node& child, const Projection& parent, float parentAlpha) {
     painter_.projection = placed(child, parent);
     painter_.alpha = parentAlpha * static_cast<float>(child.alpha_);
     if (child.hasEffects_ || child.blendMode_ != BlendMode::Auto) [[unlikely]]

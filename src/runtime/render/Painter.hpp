@@ -68,8 +68,10 @@ private:
     std::vector<std::shared_ptr<Layer>> shownLayers_;
 };
 
-inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors, Binding texture,
-                              const Texture::Edges& coordinates) {
+// Every quad of a frame comes through here, so that it goes into its caller whole rather than as a call with its own
+// frame and spills; so does drawTexture, which most images draw with.
+[[gnu::always_inline]] inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors, Binding texture,
+                                                     const Texture::Edges& coordinates) {
     const Lanes topLeft = projection(edges.left, edges.top);
     const Lanes across = projection.xAxis * (edges.right - edges.left);
     const Lanes down = projection.yAxis * (edges.bottom - edges.top);
@@ -105,8 +107,8 @@ inline void Painter::drawQuad(const Texture::Edges& edges, const Colors& colors,
     put(3, right, bottom);
 }
 
-inline void Painter::drawTexture(const Texture& texture, float width, float height, const Colors& colors,
-                                 Smoothing smoothing) {
+[[gnu::always_inline]] inline void Painter::drawTexture(const Texture& texture, float width, float height,
+                                                        const Colors& colors, Smoothing smoothing) {
     const Texture::Edges& part = texture.coverage();
     drawQuad({part.left * width, part.top * height, part.right * width, part.bottom * height}, colors,
              {&texture.storage(), smoothing}, texture.coordinates());
