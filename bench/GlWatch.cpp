@@ -37,8 +37,11 @@ WRAP(glDrawElements, GLenum mode, GLsizei count, GLenum type, const void* indice
 }
 
 WRAP(glClear, GLbitfield mask) {
-    if (glWatch.fillsPixels)
+    if (glWatch.fillsPixels) {
+        const double before = glWatch.inside;
         timed(__real_glClear, mask);
+        glWatch.clearing += glWatch.inside - before;
+    }
 }
 
 WRAP(SDL_GL_SwapWindow, SDL_Window* window) {

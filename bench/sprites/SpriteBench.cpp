@@ -44,6 +44,7 @@ public:
     }
 
     void frame() {
+        const double start = milliseconds(CLOCK_THREAD_CPUTIME_ID);
         for (auto& [image, speedX, speedY, spin] : movers_) {
             image->moveBy(speedX, speedY);
             image->setRotation(image->rotation() + spin);
@@ -52,10 +53,14 @@ public:
             if (image->y() < 0 || image->y() > stageHeight)
                 speedY = -speedY;
         }
+        moving.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
         renderer_.draw(*stage_, {0, 0, stageWidth, stageHeight});
     }
 
     int drawCalls() const { return renderer_.drawCalls(); }
+
+    /// The game's own loop over the images, apart from the drawing.
+    std::vector<double> moving;
 
 private:
     struct Moving {
@@ -72,12 +77,17 @@ private:
 struct Timings {
     std::vector<double> beforeDraw;
     std::vector<double> whole;
+    /// Inside glClear, where the software driver spends most of a millisecond after a frame of many triangles. Both
+    /// loops pay it, so that it brings their ratio nearer 1.
+    std::vector<double> clearing;
 
     void measure(auto& loop, host::Display& display) {
         const double processStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double clearingBefore = glWatch.clearing;
         glWatch.handedOver.reset();
         loop.frame();
+        clearing.push_back(glWatch.clearing - clearingBefore);
         glFinish();
         display.present();
         whole.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
@@ -99,10 +109,13 @@ void tenThousandSprites(benchmark::State& state) {
         return state.SkipWithError("GL reported an error");
 
     state.counters = {{"bareBeforeDrawMs", median(bare.beforeDraw)},
+                      {"bareClearMs", median(bare.clearing)},
                       {"bareFrameMs", median(bare.whole)},
                       {"drawCalls", treeLoop.drawCalls()},
                       {"treeBeforeDrawMs", median(tree.beforeDraw)},
+                      {"treeClearMs", median(tree.clearing)},
                       {"treeFrameMs", median(tree.whole)},
+                      {"treeMoveMs", median(treeLoop.moving)},
                       {"ratioBeforeDraw", median(tree.beforeDraw) / median(bare.beforeDraw)},
                       {"ratioFrame", median(tree.whole) / median(bare.whole)}};
 }
