@@ -133,7 +133,7 @@ void GameOverOverlay::showAds() {
     if (!showPlatformAds)
         return;
     showAdd();
-    if (useCoins && isRewardedVideoAvailable && !config->ad_useAdVideoButtons) {
+    if (useCoins && isRewardedVideoAvailable && tokensEarned > 0 && !config->ad_useAdVideoButtons) {
         log("Show Reward video");
         tripleScoreAd();
     } else {

@@ -44,8 +44,12 @@ Ref<ui::MenuButton> ResultOverlay::createVideoButton(int width, int height, cons
     tripleScoreButton = make<ui::MenuButton>(width, height, videoLabel(), videoLabelSize * scaleFactor,
                                              Callback<const std::string&>{this, &ResultOverlay::tripleScoreAd}, true);
     tripleScoreButton->setName("3xBonus");
-    tripleScoreButton->setEnabled(isRewardedVideoAvailable);
+    tripleScoreButton->setEnabled(videoWorthOffering());
     return tripleScoreButton;
+}
+
+bool ResultOverlay::videoWorthOffering() const {
+    return isRewardedVideoAvailable && tokensEarned > 0 && !videoTaken_;
 }
 
 std::string ResultOverlay::videoLabel() const {
@@ -60,11 +64,16 @@ void ResultOverlay::addEarnedCoins(int coins) {
     rootInst->wallet().award(coins);
     wonCoinsCounter->setAmount(tokensEarned);
     totalCoinsCounter->showCoinsRewardAnim(coins);
-    if (tripleScoreButton)
+    if (tripleScoreButton) {
         tripleScoreButton->setLabel(videoLabel());
+        tripleScoreButton->setEnabled(videoWorthOffering());
+    }
 }
 
 void ResultOverlay::tripleScoreAd() {
+    if (!videoWorthOffering())
+        return;
+    videoTaken_ = true;
     if (tripleScoreButton)
         tripleScoreButton->setEnabled(false);
     rootInst->wallet().playVideoFor(hub::Wallet::Video::Success, videoFactor * tokensEarned,
@@ -77,8 +86,9 @@ void ResultOverlay::onSuccessAdClosed(bool awardGranted) {
         wonCoinsCounter->setAmount(tokensEarned + bonus);
         totalCoinsCounter->showCoinsRewardAnim(bonus);
     }
-    if (!awardGranted && tripleScoreButton)
-        tripleScoreButton->setEnabled(true);
+    videoTaken_ = awardGranted;
+    if (tripleScoreButton)
+        tripleScoreButton->setEnabled(videoWorthOffering());
 }
 
 } // namespace game::overlays

@@ -9,7 +9,7 @@ class MenuButton;
 namespace game::overlays {
 
 /// Base of the pages that end a level or a round. They show the coins earned beside the balance, and offer a
-/// rewarded video for three times those coins.
+/// rewarded video for three times those coins, while those are more than none.
 class ResultOverlay : public Overlay {
 public:
     explicit ResultOverlay(double backdropAlpha = 0.9);
@@ -27,7 +27,8 @@ protected:
     bool offersVideoButton() const;
     /// Makes `tripleScoreButton`, labelled `caption` and the bonus, for the page to add and place.
     Ref<ui::MenuButton> createVideoButton(int width, int height, const std::string& caption);
-    /// Plays the video. The bonus is paid even if the page has gone when it ends.
+    /// Plays the video, unless it would pay nothing or has paid already. The bonus is paid even if the page has gone
+    /// when it ends.
     void tripleScoreAd();
     /// Pays coins that come after the page has opened, and counts them in with those earned, the video's offer too.
     void addEarnedCoins(int coins);
@@ -40,9 +41,12 @@ protected:
 
 private:
     std::string videoLabel() const;
+    /// A video is ready, its bonus is more than nothing, and it is neither playing nor paid.
+    bool videoWorthOffering() const;
     void onSuccessAdClosed(bool awardGranted);
 
     std::string videoCaption_;
+    bool videoTaken_ = false;
 };
 
 } // namespace game::overlays

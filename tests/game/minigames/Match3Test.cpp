@@ -2,6 +2,7 @@
 #include "game/minigames/match3/Match3PlayField.hpp"
 #include "game/minigames/match3/Match3PlayFieldPiece.hpp"
 #include "game/ui/CoinCounter.hpp"
+#include "game/ui/MenuButton.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/core/Lifecycle.hpp"
 #include "tests/game/minigames/Match3Grid.hpp"
@@ -137,6 +138,23 @@ TEST_F(Match3, CoinPiecesAreTheCoinsEarnedAndAVideoAddsThreeTimesAsMany) {
     EXPECT_EQ(Root::numTokens(), 100 + 4 * tally.coins);
     press("Back to menu");
     EXPECT_EQ(game().screen(), "MiniGames");
+}
+
+TEST_F(Match3, ARoundThatEarnsNothingOffersNoVideo) {
+    start();
+    Root::setNumTokens(100);
+    open("match3");
+    awaitBoard();
+    ASSERT_TRUE(game().waitFor({.className = "RoundOverPopUp"}, 70));
+    game().wait(5);
+    ASSERT_EQ(screen->score, 0);
+    const auto video = game().find({.name = "3xBonus"});
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(static_cast<ui::MenuButton*>(video->node)->enabled());
+    game().tapOn({.name = "3xBonus"});
+    game().wait(5);
+    EXPECT_FALSE(logged("showSuccessAd"));
+    EXPECT_EQ(Root::numTokens(), 100);
 }
 
 TEST_F(Match3, CoinsThatLandAfterTheRoundIsOverArePaidAndShown) {
