@@ -105,7 +105,7 @@ void TokensGenericUnlock::showShortOfCoinsView() {
     moveBelow(DrawUtils::createTitleLabel(viewLevel, btnXpos, 0, btnWidth, "You don't have enough coins!",
                                           paragraphTextSmallSize),
               vMargin + rowSpread_);
-    if (config->ad_useAdVideoButtons && platform->helperAdReady()) {
+    if (config->ad_useAdVideoButtons && config->videoAwardCost > 0 && platform->helperAdReady()) {
         const auto label = fmt::format("Watch an ad for <font color=\"#{:06x}\">{}</font>",
                                        ui::CoinLook::of(useSilver).color, config->videoAwardCost);
         addButton(label, contentWid, &TokensGenericUnlock::watchVideo, true);

@@ -188,6 +188,15 @@ TEST_F(UnlockOffer, AWatchedVideoMakesUpWhatIsShort) {
     EXPECT_EQ(coins(), 49);
 }
 
+TEST_F(UnlockOffer, NoVideoIsOfferedForNoCoins) {
+    setConfig("//video_awards_win_amount", "0");
+    startWith(49);
+    offer();
+    ASSERT_TRUE(game().shows({.text = "You don't have enough coins!"}));
+    EXPECT_FALSE(game().shows({.text = "Watch an ad for"}));
+    EXPECT_TRUE(game().shows({.text = "Mini Games"}));
+}
+
 TEST_F(UnlockOffer, ALevelIsNotOfferedAgainWhileItsCoinsAreInFlight) {
     startWith(100);
     openGrid();
