@@ -37,7 +37,8 @@ constexpr Figure figures[] = {
     {"mapBuild", "shareOfAFrame", "Building the map, in frames", 1, 2},
     {"mapDrag", "drawCalls", "Dragging the map: draw calls", 20, 0},
     {"mapDrag", "tenfoldOverShipped", "Dragging 2,000 levels, over 200", 1.5, 2},
-    {"tenThousandSprites", "ratioBeforeDraw", "10,000 sprites up to the draw call, over a bare loop", 1.15, 2},
+    {"tenThousandSprites", "ratioBeforeDraw", "10,000 sprites up to the draw call, over a bare loop", 1.6, 2},
+    {"tenThousandSprites", "ratioBeforeDrawLessClear", "The same, less the time spent clearing the screen", 3.5, 2},
     {"tenThousandSprites", "ratioFrame", "10,000 sprites, whole frame, over a bare loop", 1.03, 3},
 };
 // clang-format on

@@ -81,6 +81,9 @@ struct Timings {
     /// loops pay it, so that it brings their ratio nearer 1.
     std::vector<double> clearing;
 
+    /// Up to the draw call, less the clear: what a renderer that queues its clear until after that point shows.
+    double beforeDrawLessClear() const { return median(beforeDraw) - median(clearing); }
+
     void measure(auto& loop, host::Display& display) {
         const double processStart = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         const double threadStart = milliseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -117,6 +120,7 @@ void tenThousandSprites(benchmark::State& state) {
                       {"treeFrameMs", median(tree.whole)},
                       {"treeMoveMs", median(treeLoop.moving)},
                       {"ratioBeforeDraw", median(tree.beforeDraw) / median(bare.beforeDraw)},
+                      {"ratioBeforeDrawLessClear", tree.beforeDrawLessClear() / bare.beforeDrawLessClear()},
                       {"ratioFrame", median(tree.whole) / median(bare.whole)}};
 }
 
