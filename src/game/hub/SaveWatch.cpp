@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/hub/Dialogs.hpp"
+#include "game/hub/PlayScreen.hpp"
 #include "game/utils/executeAfterFrames.hpp"
 
 namespace game::hub {
@@ -48,6 +49,14 @@ void SaveWatch::tell() {
         return executeAfterFrames({this, &SaveWatch::tell});
     dialogs_.showAlert(alertFor(*std::exchange(untold_, std::nullopt)));
     told_ = true;
+    // A level's time does not run out while the player reads.
+    if (auto* level = dynamic_cast<PlayScreen*>(root_.currentScreen.get())) {
+        level->pauseGame();
+        dialogs_.afterAlert({this, [this, screen = Weak<Sprite>(root_.currentScreen)] {
+                                 if (auto* level = dynamic_cast<PlayScreen*>(screen.get()))
+                                     level->resumeGame();
+                             }});
+    }
 }
 
 } // namespace game::hub

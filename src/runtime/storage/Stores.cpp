@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <regex>
 
@@ -100,7 +101,21 @@ std::optional<Stores::Failure> failureOfSystemError(int error) {
     }
 }
 
-Stores::Failure failureOf(const std::exception& error) {
+/// What writing a byte into the folder says of it, for a failure whose cause SQLite has lost on the way.
+std::optional<Stores::Failure> probe(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "stores.probe";
+    errno = 0;
+    std::FILE* stream = std::fopen(file.string().c_str(), "wb");
+    const bool wrote = stream && std::fputc(0, stream) != EOF && std::fflush(stream) == 0;
+    const int error = errno;
+    if (stream)
+        std::fclose(stream);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return wrote ? std::nullopt : failureOfSystemError(error);
+}
+
+Stores::Failure failureOf(const std::exception& error, const std::filesystem::path& folder) {
     using enum Stores::Failure;
     if (const auto* system = dynamic_cast<const std::system_error*>(&error))
         return failureOfSystemError(system->code().value()).value_or(Unknown);
@@ -116,6 +131,8 @@ Stores::Failure failureOf(const std::exception& error) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         return FolderNotWritable;
+    case SQLITE_IOERR:
+        return probe(folder).value_or(Unknown);
     default:
         return Unknown;
     }
@@ -168,7 +185,7 @@ void Stores::flush() {
         // Closing rolls back what the transaction had written, so the next write begins it again whole.
         database_.reset();
         core::trace(fmt::format("Could not write the stores to {}: {}", file_.string(), error.what()));
-        failure_ = failureOf(error);
+        failure_ = failureOf(error, file_.parent_path());
         writeFailed.emit(*failure_);
         return;
     }
