@@ -5,6 +5,7 @@
 #include "game/hub/Backdrop.hpp"
 #include "game/hub/Dialogs.hpp"
 #include "game/hub/Navigation.hpp"
+#include "game/hub/SaveWatch.hpp"
 #include "game/hub/StartUp.hpp"
 #include "game/native/AndroidTools.hpp"
 #include "game/platform/PlatformWrapper.hpp"
@@ -69,6 +70,7 @@ Root::Root() : wallet_(storedBalance(), {this, &Root::updateTokensButtons}) {
     backdrop_ = std::make_unique<hub::Backdrop>(*this);
     dialogs_ = std::make_unique<hub::Dialogs>(*this);
     navigation_ = std::make_unique<hub::Navigation>(*this);
+    saveWatch_ = std::make_unique<hub::SaveWatch>(*this, *dialogs_);
     startUp_ = std::make_unique<hub::StartUp>(*this);
     takeSoundSwitches();
 

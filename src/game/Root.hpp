@@ -20,6 +20,7 @@ namespace hub {
 class Backdrop;
 class Dialogs;
 class Navigation;
+class SaveWatch;
 class StartUp;
 } // namespace hub
 namespace native {
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<hub::Backdrop> backdrop_;
     std::unique_ptr<hub::Dialogs> dialogs_;
     std::unique_ptr<hub::Navigation> navigation_;
+    std::unique_ptr<hub::SaveWatch> saveWatch_;
     std::unique_ptr<hub::StartUp> startUp_;
 };
 

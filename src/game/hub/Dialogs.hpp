@@ -15,6 +15,7 @@ public:
 
     void showAlert(const std::string& message);
     void removeAlert();
+    bool showsAlert() const { return alert.get() != nullptr; }
     /// Calls back when the alert that is up has gone.
     void afterAlert(Callback<> callback) { afterAlert_ = std::move(callback); }
     void showSpinner(const std::optional<std::string>& txt);

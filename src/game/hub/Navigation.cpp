@@ -5,6 +5,7 @@
 #include "game/hub/NavigationEvents.hpp"
 #include "game/hub/PageTable.hpp"
 #include "game/hub/PlayScreen.hpp"
+#include "game/overlays/Overlay.hpp"
 #include "game/overlays/QuitConfirmationOverlay.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/utils/log.hpp"
@@ -25,15 +26,21 @@ void Navigation::showScene(Page page) {
         return log(fmt::format("Root | there is no screen for {}", nameOf(page)));
 
     root_.nextScreen = page;
+    // The new screen takes the place of the old, below the dialogs that the hub keeps above every screen.
+    const int place = root_.currentScreen ? root_.childIndex(root_.currentScreen) : -1;
     root_.removeChild(std::exchange(root_.currentScreen, nullptr));
     Stage::current().removeChild(Stage::current().childByName("fade"), true);
+    // A dialog of the hub that outlives the page stays above it, and keeps the back key from it.
+    const Weak<overlays::Overlay> survivor = overlays::Overlay::backKeyKeeper();
     root_.ScreenClass = page;
     const Ref<Sprite> screen = makeScreen();
     // A screen may have sent the player on while it was being constructed.
     if (!root_.currentScreen) {
         root_.currentScreen = screen;
-        root_.addChild(screen);
+        root_.addChildAt(screen, place < 0 ? root_.numChildren() : std::min(place, root_.numChildren()));
     }
+    if (survivor)
+        survivor->takeBackKey();
     root_.nextScreen = Page::None;
 }
 

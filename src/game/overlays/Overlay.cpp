@@ -132,10 +132,19 @@ void Overlay::keepBackKey() {
 void Overlay::onRemovedFromStage() {
     ScreenBase::onRemovedFromStage();
     std::erase_if(backKeyKeepers, [this](const Overlay* keeper) { return !keeper || keeper == this; });
-    if (backKeyKeepers.empty())
-        rootInst->onBackButtonPressed = nullptr;
+    if (Overlay* keeper = backKeyKeeper())
+        keeper->takeBackKey();
     else
-        rootInst->onBackButtonPressed = {backKeyKeepers.back().get(), &Overlay::close};
+        rootInst->onBackButtonPressed = nullptr;
+}
+
+Overlay* Overlay::backKeyKeeper() {
+    std::erase_if(backKeyKeepers, [](const Overlay* keeper) { return !keeper; });
+    return backKeyKeepers.empty() ? nullptr : backKeyKeepers.back().get();
+}
+
+void Overlay::takeBackKey() {
+    rootInst->onBackButtonPressed = {this, &Overlay::close};
 }
 
 void Overlay::cleanUp() {

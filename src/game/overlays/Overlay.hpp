@@ -33,6 +33,11 @@ public:
     Callback<> onBack;
     Callback<> onClosed;
 
+    /// The topmost open overlay that keeps the back key, or null.
+    static Overlay* backKeyKeeper();
+    /// Takes the back key again, as a keeper does after a page change that it has survived.
+    void takeBackKey();
+
 protected:
     virtual void addTorvLogo();
     /// Builds the layers, runs `createContent`, draws the ground and the panel, and fades in.

@@ -129,6 +129,9 @@ void Application::setSuspended(bool suspended) {
     if (suspended)
         services_->touches.cancelAll();
     services_->lifecycle.setSuspended(suspended);
+    // What a full or locked disk refused may go now, before the system ends a process that it has sent away.
+    if (suspended)
+        services_->stores.flush();
 }
 
 } // namespace runtime::host

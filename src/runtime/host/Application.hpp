@@ -30,7 +30,8 @@ public:
     /// Moves the clock, delivers what has arrived and, unless the application is suspended, runs a frame.
     void advance(double seconds);
 
-    /// Suspending cancels the touches that are down.
+    /// Suspending cancels the touches that are down and writes the changes that wait in memory. Hosts suspend before
+    /// they end.
     void setSuspended(bool suspended);
 
 private:

@@ -58,8 +58,11 @@ void Database::run(const char* statement, std::initializer_list<std::string_view
 }
 
 void Database::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection_.get()));
+    if (result == SQLITE_OK || result == SQLITE_DONE)
+        return;
+    sqlite3* connection = connection_.get();
+    throw DatabaseError(sqlite3_errmsg(connection), connection ? sqlite3_extended_errcode(connection) : result,
+                        connection ? sqlite3_system_errno(connection) : 0);
 }
 
 } // namespace runtime::storage

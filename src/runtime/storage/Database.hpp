@@ -15,7 +15,13 @@ namespace runtime::storage {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, int code = 0, int systemError = 0)
+        : std::runtime_error(what), code(code), systemError(systemError) {}
+
+    /// SQLite's extended result code, 0 where there is none.
+    int code;
+    /// The errno of the system call that failed, 0 where there was none.
+    int systemError;
 };
 
 /// A connection to an SQLite file. Every failure is a `DatabaseError`. Closing rolls an open transaction back.

@@ -8,7 +8,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <regex>
 
@@ -80,6 +84,60 @@ std::string withNumbersWithinDoubles(const std::string& text) {
     return result;
 }
 
+/// Why a call failed that set `errno` to `error`, or none when that does not tell.
+std::optional<Stores::Failure> failureOfSystemError(int error) {
+    using enum Stores::Failure;
+    switch (error) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return DeviceFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FolderNotWritable;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// What writing a byte into the folder says of it, for a failure whose cause SQLite has lost on the way.
+std::optional<Stores::Failure> probe(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "stores.probe";
+    errno = 0;
+    std::FILE* stream = std::fopen(file.string().c_str(), "wb");
+    const bool wrote = stream && std::fputc(0, stream) != EOF && std::fflush(stream) == 0;
+    const int error = errno;
+    if (stream)
+        std::fclose(stream);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return wrote ? std::nullopt : failureOfSystemError(error);
+}
+
+Stores::Failure failureOf(const std::exception& error, const std::filesystem::path& folder) {
+    using enum Stores::Failure;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error))
+        return failureOfSystemError(system->code().value()).value_or(Unknown);
+    const auto* database = dynamic_cast<const DatabaseError*>(&error);
+    if (!database)
+        return Unknown;
+    if (const auto failure = failureOfSystemError(database->systemError))
+        return *failure;
+    switch (database->code & 0xff) {
+    case SQLITE_FULL:
+        return DeviceFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return FolderNotWritable;
+    case SQLITE_IOERR:
+        return probe(folder).value_or(Unknown);
+    default:
+        return Unknown;
+    }
+}
+
 } // namespace
 
 Stores::Stores() : file_(core::Folders::current().stores / "stores.db") {
@@ -124,9 +182,15 @@ void Stores::flush() {
         if (scrubDue_)
             scrubFiles();
     } catch (const std::exception& error) {
+        // Closing rolls back what the transaction had written, so the next write begins it again whole.
         database_.reset();
         core::trace(fmt::format("Could not write the stores to {}: {}", file_.string(), error.what()));
+        failure_ = failureOf(error, file_.parent_path());
+        writeFailed.emit(*failure_);
+        return;
     }
+    if (std::exchange(failure_, std::nullopt))
+        writesRecovered.emit();
 }
 
 void Stores::load() {

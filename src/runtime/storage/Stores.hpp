@@ -15,17 +15,30 @@ namespace runtime::storage {
 /// All persistent stores, in memory and in one SQLite file in `Folders::stores`, so that a transaction can span
 /// several. They are read and changed through `Store`.
 ///
-/// Nothing here throws. What cannot be read is moved aside and logged. A write that fails is logged, stays in
-/// memory and is tried again with the next.
+/// Nothing here throws. What cannot be read is moved aside and logged. A write that fails is logged and told, stays in
+/// memory and is tried again with the next, and with `flush`.
 class Stores : public core::Service<Stores> {
 public:
+    /// Why changes could not go to disk, as far as the system says.
+    enum class Failure { Unknown, DeviceFull, FolderNotWritable };
+
     Stores();
 
     /// The stores that hold anything.
     std::vector<std::string> names() const;
 
+    /// Writes what waits in memory, unless a transaction is open. The host calls it when the application is suspended
+    /// and when it ends.
+    void flush();
+    /// Why the last write failed; none once one has succeeded.
+    std::optional<Failure> failure() const { return failure_; }
+
     /// Raised just before changes go to disk, for tools. Its listeners must change no store.
     core::Signal<> writing;
+    /// Raised by every write that fails. Its listeners must change no store.
+    core::Signal<Failure> writeFailed;
+    /// Raised by the first write that succeeds after one that failed: nothing waits in memory any more.
+    core::Signal<> writesRecovered;
 
 private:
     friend class Store;
@@ -36,7 +49,6 @@ private:
 
     const Members& members(const std::string& store) const;
     void change(const std::string& store, const std::string& key, std::optional<std::string> text);
-    void flush();
 
     void load();
     void read(Database::Access access);
@@ -52,6 +64,7 @@ private:
     /// Store and key of each member that differs from the disk.
     std::set<std::pair<std::string, std::string>> changed_;
     std::optional<Database> database_;
+    std::optional<Failure> failure_;
     int openTransactions_ = 0;
     bool scrubDue_ = false;
     /// The file could be neither read nor moved, so it must not be written.

@@ -4,6 +4,7 @@
 #include "game/utils/LocalStorage.hpp"
 #include "runtime/display/Image.hpp"
 #include "tests/support/GameTest.hpp"
+#include "tests/support/WheelLuck.hpp"
 
 #include <functional>
 
@@ -21,15 +22,7 @@ protected:
         start();
     }
 
-    /// Presses the button with the luck that draws that segment.
-    void spinTo(int segment) {
-        std::uint64_t seed = 0;
-        while (static_cast<int>(Random(seed).next() * 8) != segment)
-            ++seed;
-        game().down(0, game().find({.className = "MenuButton", .within = "DailyReward"}).value().bounds.centre());
-        const Random luck(seed);
-        game().up(0);
-    }
+    void spinTo(int segment) { support::spinWheelTo(game(), segment); }
 
     int segmentUnderPeg() {
         const Node* disc = game().findAll({.className = "Image", .within = "Wheel"}).at(0).node;

@@ -116,6 +116,68 @@ TEST_F(StorageTest, AFailedWriteStaysInMemoryAndGoesOutWithTheNext) {
     EXPECT_EQ(purse.get("coins"), 30);
 }
 
+TEST_F(StorageTest, TellsWhyWritesFailAndWhenTheyGoAgain) {
+    std::string heard;
+    const auto listen = [&] {
+        stores->writeFailed.connect({this, [&](Stores::Failure failure) {
+                                         heard += failure == Stores::Failure::DeviceFull          ? "full "
+                                                  : failure == Stores::Failure::FolderNotWritable ? "locked "
+                                                                                                  : "unknown ";
+                                     }});
+        stores->writesRecovered.connect({this, [&] { heard += "recovered "; }});
+    };
+    listen();
+    purse.set("coins", 1);
+    {
+        const FullDisk full;
+        purse.set("coins", 2);
+        purse.set("coins", 3);
+        EXPECT_EQ(stores->failure(), Stores::Failure::DeviceFull);
+    }
+    purse.set("coins", 4);
+    EXPECT_EQ(stores->failure(), std::nullopt);
+
+    restart();
+    listen();
+    {
+        const support::ReadOnlyFolder locked(folders.stores);
+        purse.set("coins", 5);
+    }
+    stores->flush();
+    restart();
+    EXPECT_EQ(purse.get("coins"), 5);
+    EXPECT_EQ(heard, "full full recovered locked recovered ");
+}
+
+TEST_F(StorageTest, ATransactionThatFailsMidwayLandsWholeWithTheNextWrite) {
+    purse.set("coins", 50);
+    const auto onDisk = [&] {
+        std::string members;
+        Database(file(), Database::Access::Read)
+            .run("SELECT store, key FROM members ORDER BY store", {}, [&](Database::Row row) {
+                members += std::string(row[0]) + "." + std::string(row[1]);
+                members += " ";
+            });
+        return members;
+    };
+    {
+        // Room for the first pages of the journal, not for all of them.
+        const FullDisk nearlyFull(64 << 10);
+        const Transaction purchase;
+        purse.set("coins", 20);
+        shelf.set("hat", std::string(300'000, 'x'));
+    }
+    EXPECT_THAT(log, HasSubstr("Could not write"));
+    EXPECT_EQ(onDisk(), "purse.coins ");
+    EXPECT_EQ(purse.get("coins"), 20);
+
+    stores->flush();
+    EXPECT_EQ(onDisk(), "purse.coins shelf.hat ");
+    restart();
+    EXPECT_EQ(purse.get("coins"), 20);
+    EXPECT_EQ(shelf.get("hat").get<std::string>().size(), 300'000u);
+}
+
 TEST_F(StorageTest, UnreadableFilesAreMovedAsideAndNeverOverwritten) {
     fs::create_directories(folders.stores);
     const std::string garbage[] = {std::string(5000, 'a'), std::string(5000, 'b')};
