@@ -111,7 +111,7 @@ bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
     if (missing.empty())
         return false;
     log("The art set " + bundle->id + " lacks " + missing + " and is downloaded again");
-    markDamaged(*bundle);
+    forget(*bundle);
     return true;
 }
 
@@ -135,24 +135,48 @@ void BundlesManager::onChecked(const std::string& fault) {
     step_.onFinished();
 }
 
+/// Whatever the disk refused, the set gives back the room it took, so that the next tap can start afresh.
 void BundlesManager::onUnpackingFailed(const std::exception& error) {
-    if (!dynamic_cast<const runtime::storage::ZipError*>(&error))
-        return failStep(writeAlert(error));
-    discardDamagedArchive(error.what());
+    if (dynamic_cast<const runtime::storage::ZipError*>(&error))
+        return discardDamagedArchive(error.what());
+    log("The art set " + step_.bundle->id + " could not be unpacked: " + error.what());
+    forget(*step_.bundle);
+    failStep(writeAlert(error));
 }
 
 void BundlesManager::discardDamagedArchive(const std::string& reason) {
-    markDamaged(*step_.bundle);
-    failDownload(reason);
+    setDamaged(step_.bundle, reason);
+    endStep();
 }
 
-/// The set is downloaded anew at the next try, into a folder that holds nothing of what it had.
-void BundlesManager::markDamaged(BundleVO& bundle) {
+void BundlesManager::setDamaged(BundleVO* bundle, const std::string& fault) {
+    log("The art set " + bundle->id + " is damaged: " + fault);
+    forget(*bundle);
+    Root::inst->showAlert(downloadAlert);
+}
+
+/// Stored first: a kill before the files are gone leaves a set that is not downloaded, whose files the next start
+/// removes.
+void BundlesManager::forget(BundleVO& bundle) {
     bundle.markNotDownloaded();
     saveBundles();
     std::error_code ignored;
     fs::remove(archiveOf(bundle), ignored);
     fs::remove_all(bundle.folder(), ignored);
+}
+
+void BundlesManager::removeLeftovers() const {
+    std::error_code ignored;
+    bool archiveWaits = false;
+    for (const BundleVO& bundle : bundles) {
+        if (bundle.isDefault || !isPlainFileName(bundle.id))
+            continue;
+        archiveWaits |= bundle.status == BundleVO::DOWNLOADED;
+        if (bundle.status == BundleVO::NOT_DOWNLOADED)
+            fs::remove_all(bundle.folder(), ignored);
+    }
+    if (!archiveWaits)
+        fs::remove_all(temporaryFolder(), ignored);
 }
 
 void BundlesManager::failDownload(const std::string& reason) {
@@ -162,6 +186,10 @@ void BundlesManager::failDownload(const std::string& reason) {
 
 void BundlesManager::failStep(const std::string& alert) {
     Root::inst->showAlert(alert);
+    endStep();
+}
+
+void BundlesManager::endStep() {
     processPhase = PHASE_IDLE;
     step_.resetState();
 }
