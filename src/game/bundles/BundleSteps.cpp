@@ -20,8 +20,10 @@ constexpr const char* downloadAlert = "Selected game could not be loaded, server
                                       "was interupted. Please try again later.";
 constexpr const char* permissionAlert = "Can't continue without permissions to access to storage.";
 
+/// The system's reason, such as "No space left on device", without the file's path, which is logged.
 std::string writeAlert(const std::exception& error) {
-    return std::string("IO ERROR ") + error.what();
+    const auto* refused = dynamic_cast<const std::system_error*>(&error);
+    return "IO ERROR " + (refused ? refused->code().message() : error.what());
 }
 
 fs::path temporaryFolder() {
@@ -95,6 +97,7 @@ void BundlesManager::saveArchive(const std::string& bytes) {
     try {
         runtime::storage::writeAtomically(archiveOf(bundle), bytes);
     } catch (const std::system_error& error) {
+        log("The archive of " + bundle.id + " could not be saved: " + error.what());
         return failStep(writeAlert(error));
     }
     bundle.status = BundleVO::DOWNLOADED;
@@ -162,6 +165,7 @@ void BundlesManager::forget(BundleVO& bundle) {
     saveBundles();
     std::error_code ignored;
     fs::remove(archiveOf(bundle), ignored);
+    fs::remove(temporaryFolder(), ignored); // when it holds nothing else
     fs::remove_all(bundle.folder(), ignored);
 }
 

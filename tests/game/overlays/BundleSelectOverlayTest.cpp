@@ -276,12 +276,11 @@ TEST_F(ChooserTest, AnUnpackingThatRunsOutOfRoomGivesItBackAndTheNextTapDownload
         const std::uintmax_t roomBefore = disk.freeBytes();
         openChooser();
         tapTile("first_snow");
-        expectFailure("No space left on device", "not downloaded");
-        EXPECT_TRUE(game().shows({.text = "IO ERROR ", .within = "Alert"}));
+        expectFailure("IO ERROR No space left on device", "not downloaded");
         EXPECT_TRUE(logged("could not be unpacked"));
         EXPECT_EQ(disk.freeBytes(), roomBefore);
         EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
-        EXPECT_FALSE(fs::exists(temporaryFolder() / "first_snow.zip"));
+        EXPECT_FALSE(fs::exists(temporaryFolder()));
     }
     expectSecondTryToWork();
     EXPECT_EQ(downloadsOfSnow(), downloadsBefore + 2);
