@@ -1,13 +1,17 @@
 #pragma once
 
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace support {
 
@@ -57,6 +61,29 @@ private:
     std::filesystem::path folder_;
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before_{};
+};
+
+/// While it exists, the folder is a file system of its own that holds no more than `bytes`, so that a write which
+/// goes past them fails with "No space left on device". What was in the folder is hidden meanwhile.
+class SmallDisk {
+public:
+    SmallDisk(std::filesystem::path folder, std::size_t bytes) : folder_(std::move(folder)) {
+        std::filesystem::create_directories(folder_);
+        const std::string size = "size=" + std::to_string(bytes);
+        if (mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0)
+            throw std::system_error(errno, std::generic_category(), "mounting a small disk on " + folder_.string());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    ~SmallDisk() { umount2(folder_.c_str(), MNT_DETACH); }
+
+    std::uintmax_t freeBytes() const {
+        struct statvfs disk {};
+        statvfs(folder_.c_str(), &disk);
+        return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+    }
+
+private:
+    std::filesystem::path folder_;
 };
 
 } // namespace support

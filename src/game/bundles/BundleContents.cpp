@@ -2,6 +2,7 @@
 
 #include "game/bundles/SetLayout.hpp"
 #include "game/vo/SceneData.hpp"
+#include "runtime/assets/AssetManager.hpp"
 #include "runtime/assets/Pictures.hpp"
 #include "runtime/core/Files.hpp"
 #include "runtime/core/Workers.hpp"
@@ -85,6 +86,18 @@ Needs needsOf(const fs::path& folder) {
 
 std::string missingFileOf(const fs::path& folder) {
     return needsOf(folder).missing;
+}
+
+std::string faultOfLoadedData(const AssetManager& data) {
+    const runtime::assets::Xml document = data.getXml("sceneData");
+    const auto scenes = (document ? document->document_element() : pugi::xml_node()).children("scene");
+    const auto sceneCount = static_cast<int>(std::ranges::distance(scenes));
+    if (sceneCount == 0)
+        return std::string(SetLayout::sceneData) + " cannot be read or holds no scene";
+    for (int scene = 0; scene < sceneCount; ++scene)
+        if (!data.hasTexture(backgroundName(scene)))
+            return (fs::path(SetLayout::dataFolder) / backgroundName(scene)).string() + " (thumbnail) cannot be read";
+    return "";
 }
 
 void SetCheck::start(const fs::path& folder, Listener listener) {

@@ -14,6 +14,11 @@ namespace game::bundles {
 /// Only the scene data and the thumbnails' descriptions are read; of the rest it looks only whether they are there.
 std::string missingFileOf(const std::filesystem::path& folder);
 
+/// What is wrong with an art set's data folder as it has been loaded: the scene data must hold at least one scene, and
+/// each scene must have its thumbnail. Empty when nothing is. A set whose files were damaged after its check shows it
+/// here, where the game reads them.
+std::string faultOfLoadedData(const AssetManager& data);
+
 /// Checks a freshly unpacked art set whole: that it has every file it needs, and that each picture among them decodes
 /// as a switch or a level will decode it. The pictures are decoded on the workers.
 class SetCheck : public Object {

@@ -20,8 +20,10 @@ constexpr const char* downloadAlert = "Selected game could not be loaded, server
                                       "was interupted. Please try again later.";
 constexpr const char* permissionAlert = "Can't continue without permissions to access to storage.";
 
+/// The system's reason, such as "No space left on device", without the file's path, which is logged.
 std::string writeAlert(const std::exception& error) {
-    return std::string("IO ERROR ") + error.what();
+    const auto* refused = dynamic_cast<const std::system_error*>(&error);
+    return "IO ERROR " + (refused ? refused->code().message() : error.what());
 }
 
 fs::path temporaryFolder() {
@@ -95,6 +97,7 @@ void BundlesManager::saveArchive(const std::string& bytes) {
     try {
         runtime::storage::writeAtomically(archiveOf(bundle), bytes);
     } catch (const std::system_error& error) {
+        log("The archive of " + bundle.id + " could not be saved: " + error.what());
         return failStep(writeAlert(error));
     }
     bundle.status = BundleVO::DOWNLOADED;
@@ -111,7 +114,7 @@ bool BundlesManager::forgetIfIncomplete(BundleVO* bundle) {
     if (missing.empty())
         return false;
     log("The art set " + bundle->id + " lacks " + missing + " and is downloaded again");
-    markDamaged(*bundle);
+    forget(*bundle);
     return true;
 }
 
@@ -135,24 +138,49 @@ void BundlesManager::onChecked(const std::string& fault) {
     step_.onFinished();
 }
 
+/// Whatever the disk refused, the set gives back the room it took, so that the next tap can start afresh.
 void BundlesManager::onUnpackingFailed(const std::exception& error) {
-    if (!dynamic_cast<const runtime::storage::ZipError*>(&error))
-        return failStep(writeAlert(error));
-    discardDamagedArchive(error.what());
+    if (dynamic_cast<const runtime::storage::ZipError*>(&error))
+        return discardDamagedArchive(error.what());
+    log("The art set " + step_.bundle->id + " could not be unpacked: " + error.what());
+    forget(*step_.bundle);
+    failStep(writeAlert(error));
 }
 
 void BundlesManager::discardDamagedArchive(const std::string& reason) {
-    markDamaged(*step_.bundle);
-    failDownload(reason);
+    setDamaged(step_.bundle, reason);
+    endStep();
 }
 
-/// The set is downloaded anew at the next try, into a folder that holds nothing of what it had.
-void BundlesManager::markDamaged(BundleVO& bundle) {
+void BundlesManager::setDamaged(BundleVO* bundle, const std::string& fault) {
+    log("The art set " + bundle->id + " is damaged: " + fault);
+    forget(*bundle);
+    Root::inst->showAlert(downloadAlert);
+}
+
+/// Stored first: a kill before the files are gone leaves a set that is not downloaded, whose files the next start
+/// removes.
+void BundlesManager::forget(BundleVO& bundle) {
     bundle.markNotDownloaded();
     saveBundles();
     std::error_code ignored;
     fs::remove(archiveOf(bundle), ignored);
+    fs::remove(temporaryFolder(), ignored); // when it holds nothing else
     fs::remove_all(bundle.folder(), ignored);
+}
+
+void BundlesManager::removeLeftovers() const {
+    std::error_code ignored;
+    bool archiveWaits = false;
+    for (const BundleVO& bundle : bundles) {
+        if (bundle.isDefault || !isPlainFileName(bundle.id))
+            continue;
+        archiveWaits |= bundle.status == BundleVO::DOWNLOADED;
+        if (bundle.status == BundleVO::NOT_DOWNLOADED)
+            fs::remove_all(bundle.folder(), ignored);
+    }
+    if (!archiveWaits)
+        fs::remove_all(temporaryFolder(), ignored);
 }
 
 void BundlesManager::failDownload(const std::string& reason) {
@@ -162,6 +190,10 @@ void BundlesManager::failDownload(const std::string& reason) {
 
 void BundlesManager::failStep(const std::string& alert) {
     Root::inst->showAlert(alert);
+    endStep();
+}
+
+void BundlesManager::endStep() {
     processPhase = PHASE_IDLE;
     step_.resetState();
 }

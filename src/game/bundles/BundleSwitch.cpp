@@ -3,6 +3,7 @@
 #include "game/Config.hpp"
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/bundles/BundleContents.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "game/bundles/SetLayout.hpp"
 #include "game/ui/SoundManager.hpp"
@@ -18,11 +19,6 @@ namespace {
 /// Of the progress; the data takes the rest.
 constexpr double pictureShare = 0.5;
 constexpr double settleSeconds = 0.15;
-
-bool hasScenes(const AssetManager& data) {
-    const auto sceneData = data.getXml("sceneData");
-    return sceneData && sceneData->document_element().child("scene");
-}
 
 } // namespace
 
@@ -59,10 +55,16 @@ void BundleSwitch::onDataProgress(double ratio) {
     listener_.onProgress(pictureShare + ratio * (1 - pictureShare));
     if (ratio < 1)
         return;
-    if (hasScenes(*data_))
+    const std::string fault = faultOfLoadedData(*data_);
+    if (fault.empty()) {
         delayCall(settleSeconds, {this, &BundleSwitch::takeOver}).survivesStopAll();
-    else
+    } else if (bundle_->isDefault) {
         stop("Selected game has no scenes :\n" + bundle_->folder().string());
+    } else {
+        abandon();
+        BundlesManager::getInstance()->setDamaged(bundle_, fault);
+        listener_.onDamaged();
+    }
 }
 
 void BundleSwitch::takeOver() {

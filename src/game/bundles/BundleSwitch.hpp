@@ -18,6 +18,8 @@ public:
         Callback<> onApplied;
         /// The set cannot be played, which an alert has told the player.
         Callback<> onStopped;
+        /// In place of `onStopped` for a downloaded set whose data cannot be read: it is "not downloaded" now.
+        Callback<> onDamaged;
     };
 
     BundleSwitch(vo::BundleVO* bundle, Listener listener) : bundle_(bundle), listener_(std::move(listener)) {}

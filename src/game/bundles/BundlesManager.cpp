@@ -49,6 +49,7 @@ void BundlesManager::init() {
             bundle.unpackFolder = bundle.folder(); // the application or the home folder may have moved
     if (changed)
         saveBundles();
+    removeLeftovers();
 
     singleGame = bundles.size() == 1;
     thumbsLoader = make<AssetManager>();

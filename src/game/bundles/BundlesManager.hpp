@@ -62,6 +62,10 @@ public:
     /// An unpacked set whose folder lacks a file it needs is "not downloaded" again, without its folder, so that it can
     /// be downloaded whole. Gives whether it was.
     bool forgetIfIncomplete(vo::BundleVO* bundle);
+    /// The one way in which a set is found damaged, whether by the check after unpacking or when the game loads it:
+    /// the alert, and the set is "not downloaded", stored so, without its folder or archive, so that the next tap
+    /// downloads it whole. `fault` is logged.
+    void setDamaged(vo::BundleVO* bundle, const std::string& fault);
 
 private:
     friend Singleton;
@@ -70,6 +74,9 @@ private:
     /// Each tells whether the list now differs from the stored one.
     bool rebuildFromFile();
     bool forgetMissingFolders();
+    /// What a kill may leave behind while a set is forgotten or downloaded: the files of sets that are not downloaded,
+    /// and archives that no set waits for.
+    void removeLeftovers() const;
     bool settleSelection();
     /// Writes the selected set anew and the others as they were last written, which saves making their texts. The
     /// whole list is made again when it has been stored otherwise since.
@@ -84,10 +91,11 @@ private:
     void onChecked(const std::string& fault);
     void onUnpackingFailed(const std::exception& error);
     void discardDamagedArchive(const std::string& reason);
-    /// The one way in which a set is found damaged: "not downloaded", stored so, without its folder or archive.
-    void markDamaged(vo::BundleVO& bundle);
+    /// "Not downloaded", stored so, then without its folder or archive, which gives their room back.
+    void forget(vo::BundleVO& bundle);
     void failDownload(const std::string& reason);
     void failStep(const std::string& alert);
+    void endStep();
 
     struct Step {
         vo::BundleVO* bundle = nullptr;

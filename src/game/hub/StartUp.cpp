@@ -4,6 +4,9 @@
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/ScreenFit.hpp"
+#include "game/bundles/BundleContents.hpp"
+#include "game/bundles/BundlesManager.hpp"
+#include "game/bundles/SetLayout.hpp"
 #include "game/hub/Backdrop.hpp"
 #include "game/hub/Dialogs.hpp"
 #include "game/hub/Navigation.hpp"
@@ -17,6 +20,7 @@
 #include "game/utils/LocalStorage.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
+#include "runtime/assets/Pictures.hpp"
 #include "runtime/assets/TextureAtlas.hpp"
 #include "runtime/core/Capabilities.hpp"
 #include "runtime/display/Stage.hpp"
@@ -71,10 +75,39 @@ void StartUp::showProgressBar() {
 
 void StartUp::onProgress(double ratio) {
     progressBar->setRatio(ratio);
-    if (ratio == 1) {
+    if (ratio == 1 && !replaceDamagedSet()) {
         delayCall(preparingAfterLoading, {this, &StartUp::prepareMainMenu}).survivesStopAll();
         delayCall(pauseAfterLoading, {this, &StartUp::onLoaded}).survivesStopAll();
     }
+}
+
+/// A downloaded set whose scene data or thumbnails cannot be read gives way to the shipped set, which is loaded in its
+/// place before any screen shows them.
+bool StartUp::replaceDamagedSet() {
+    auto& artSets = *bundles::BundlesManager::getInstance();
+    vo::BundleVO* selected = artSets.selectedBundle;
+    std::string fault = bundles::faultOfLoadedData(*Root::assets);
+    if (selected->isDefault || fault.empty())
+        return false;
+    damagedSet_ = selected;
+    damage_ = std::move(fault);
+
+    Engine& engine = *Engine::inst;
+    Root::assets->unloadFolder(engine.gameFolder / bundles::SetLayout::dataFolder);
+    vo::BundleVO* shipped = &*std::ranges::find(artSets.bundles, true, &vo::BundleVO::isDefault);
+    artSets.selectBundle(shipped);
+    engine.useGameFolder(shipped->folder());
+    const auto onPicture = [this](Bitmap& picture) { root_.applyBg(std::move(picture)); };
+    runtime::assets::loadPicture(shipped->folder() / bundles::SetLayout::startupPicture, {this, onPicture});
+    Root::assets->enqueue(shipped->folder() / bundles::SetLayout::dataFolder);
+    Root::assets->loadQueue({this, &StartUp::onProgress});
+    return true;
+}
+
+/// Once the first screen is up, so that the alert lies over it.
+void StartUp::tellOfDamagedSet() {
+    if (damagedSet_)
+        bundles::BundlesManager::getInstance()->setDamaged(std::exchange(damagedSet_, nullptr), damage_);
 }
 
 // The menu's first frame is one call with its texts, the interface atlas and the glyphs, and the driver compiles a
@@ -147,12 +180,14 @@ void StartUp::appStart2() {
     if (root_.torv->authInfoStored())
         return autoLogin();
     root_.navigation_->showScene(Page::TorvStartupFirst);
+    tellOfDamagedSet();
     root_.platform->trackEvent("torvale_appStart", "startupScreen", -1);
 }
 
 void StartUp::showMainMenu() {
     root_.sound_mgr->playMenuMusic();
     root_.navigation_->showScene(Page::MainMenu);
+    tellOfDamagedSet();
 }
 
 void StartUp::autoLogin() {
@@ -165,10 +200,10 @@ void StartUp::onShowDailyReward(bool rewardIsAvailable) {
     root_.removeChildren();
     root_.backdrop_ = std::make_unique<Backdrop>(root_);
     log(fmt::format("Root | onShowDailyReward - rewardIsAwailable: {}", rewardIsAvailable));
-    if (rewardIsAvailable)
-        root_.navigation_->showScene(Page::DailyReturnBonus);
-    else
-        showMainMenu();
+    if (!rewardIsAvailable)
+        return showMainMenu();
+    root_.navigation_->showScene(Page::DailyReturnBonus);
+    tellOfDamagedSet();
 }
 
 void StartUp::checkDepthAndStencil() {

@@ -5,6 +5,9 @@
 namespace game::ui {
 class ProgressBar;
 }
+namespace game::vo {
+struct BundleVO;
+}
 
 namespace game::hub {
 
@@ -18,6 +21,8 @@ public:
 private:
     void showProgressBar();
     void onProgress(double ratio);
+    bool replaceDamagedSet();
+    void tellOfDamagedSet();
     void prepareMainMenu();
     void onLoaded();
     void appStart();
@@ -32,6 +37,9 @@ private:
 
     Root& root_;
     Ref<ui::ProgressBar> progressBar;
+    /// The selected set, when it could not be loaded, and what was wrong with it.
+    vo::BundleVO* damagedSet_ = nullptr;
+    std::string damage_;
 };
 
 } // namespace game::hub

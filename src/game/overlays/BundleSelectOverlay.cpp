@@ -127,7 +127,8 @@ void BundleSelectOverlay::apply() {
     switch_ = make<BundleSwitch>(tile_->bundleVO,
                                  BundleSwitch::Listener{.onProgress = {tile_.get(), &BundleThumb::showApplyingProgress},
                                                         .onApplied = {this, [this] { onApplyEnded(true); }},
-                                                        .onStopped = {this, [this] { onApplyEnded(false); }}});
+                                                        .onStopped = {this, [this] { onApplyEnded(false); }},
+                                                        .onDamaged = {this, &BundleSelectOverlay::onDamaged}});
     switch_->start();
 }
 
@@ -137,6 +138,14 @@ void BundleSelectOverlay::onApplyEnded(bool applied) {
         record("bundle_applied");
     }
     if (applied || closing_)
+        close();
+}
+
+/// As after a damaged archive: the tile is back in its look, and its next tap downloads the set.
+void BundleSelectOverlay::onDamaged() {
+    applying = false;
+    tile_->resetState();
+    if (closing_)
         close();
 }
 

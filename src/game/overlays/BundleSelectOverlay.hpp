@@ -28,6 +28,7 @@ private:
     void unpack();
     void apply();
     void onApplyEnded(bool applied);
+    void onDamaged();
     void record(const char* eventName) const;
 
     void close() override;

@@ -6,6 +6,7 @@
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/storage/Files.hpp"
 #include "tests/support/Archive.hpp"
+#include "tests/support/BadDisk.hpp"
 #include "tests/support/GameTest.hpp"
 #include "tests/support/TestPlayer.hpp"
 #include "tools/content/Identity.hpp"
@@ -101,6 +102,11 @@ protected:
     }
 
     json snow() { return game().store("bundles")["bundles_arr"][1]; }
+    long downloadsOfSnow() {
+        return std::ranges::count_if(logLines(), [](const std::string& line) {
+            return line.find("bundle_downloading > first_snow") != std::string::npos;
+        });
+    }
     static std::string setInPlay() { return Engine::inst->gameFolder.filename(); }
     fs::path temporaryFolder() const { return options.home / "documents/temp_games_bundles"; }
 
@@ -246,18 +252,101 @@ TEST_F(ChooserTest, ALostConnectionOrAFailedWriteCanBeTriedAgain) {
     game().setOnline(true);
     expectSecondTryToWork();
 
-    for (const auto& [obstacle, status] : {std::pair{"documents/temp_games_bundles", "not downloaded"},
-                                           {"storage/first_snow/backgrounds", "downloaded"}}) {
+    // The second stops the unpacking, which then removes what it wrote and the archive.
+    for (const char* obstacle : {"documents/temp_games_bundles", "storage/first_snow/backgrounds"}) {
         stop();
         fs::remove_all(options.home / "storage");
         start();
         writeAtomically(options.home / obstacle, "a file where a folder belongs");
         openChooser();
         tapTile("first_snow");
-        expectFailure("IO ERROR ", status);
+        expectFailure("IO ERROR ", "not downloaded");
+        EXPECT_FALSE(fs::exists(temporaryFolder() / "first_snow.zip"));
         fs::remove(options.home / obstacle);
         expectSecondTryToWork();
     }
+}
+
+TEST_F(ChooserTest, AnUnpackingThatRunsOutOfRoomGivesItBackAndTheNextTapDownloadsAgain) {
+    start();
+    const long downloadsBefore = downloadsOfSnow();
+    {
+        // The archive lands elsewhere, and half of what it holds fills the set's disk.
+        const support::SmallDisk disk(options.home / "storage", zipOf(smallSet).size() / 2);
+        const std::uintmax_t roomBefore = disk.freeBytes();
+        openChooser();
+        tapTile("first_snow");
+        expectFailure("IO ERROR No space left on device", "not downloaded");
+        EXPECT_TRUE(logged("could not be unpacked"));
+        EXPECT_EQ(disk.freeBytes(), roomBefore);
+        EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+        EXPECT_FALSE(fs::exists(temporaryFolder()));
+    }
+    expectSecondTryToWork();
+    EXPECT_EQ(downloadsOfSnow(), downloadsBefore + 2);
+}
+
+// Both are read when the game starts on the set, or switches to it; what cannot be read there is a damage that the
+// check after unpacking would have found. A scene list that cannot be read is found before a switch, as a lacking file.
+TEST_F(ChooserTest, ASetWhoseThumbnailsOrSceneListIsCutShortLaterIsDamagedWhereItIsRead) {
+    for (const auto& [file, inPlay] :
+         {std::pair{"data/small.jpg", true}, {"data/sceneData.xml", true}, {"data/small.jpg", false}}) {
+        {
+            SCOPED_TRACE(std::string(file) + (inPlay ? " of the set in play" : " of another set"));
+            start();
+            choose("first_snow");
+            if (!inPlay)
+                choose("mossvale");
+            stop();
+            const fs::path cut = options.home / "storage/first_snow" / file;
+            fs::resize_file(cut, fs::file_size(cut) / 2);
+
+            start();
+            const long downloadsBefore = downloadsOfSnow();
+            if (inPlay) {
+                // The shipped set stands in before any screen shows the set.
+                ASSERT_TRUE(game().waitFor({.text = downloadAlert, .within = "Alert"}));
+                EXPECT_EQ(game().screen(), "MainMenu");
+                EXPECT_EQ(setInPlay(), "mossvale");
+                EXPECT_EQ(game().store("bundles")["bundles_arr"][0]["selected"], true);
+                EXPECT_EQ(snow()["status"], "not downloaded");
+                EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+                game().tapOn({.text = "Close", .within = "Alert"});
+                for (const char* page : {"levels", "map"}) {
+                    game().page(page);
+                    game().wait(2);
+                    EXPECT_FALSE(game().findAll({.className = "LevelButton"}).empty()) << page;
+                }
+                game().page("mainMenu");
+                choose("first_snow");
+            } else {
+                openChooser();
+                tapTile("first_snow");
+                expectFailure(downloadAlert, "not downloaded");
+                EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+                expectSecondTryToWork();
+            }
+            EXPECT_EQ(setInPlay(), "first_snow");
+            EXPECT_EQ(downloadsOfSnow(), downloadsBefore + 1);
+            EXPECT_EQ(Root::inst->num_levels, 1);
+        }
+    }
+}
+
+TEST_F(ChooserTest, AStartRemovesWhatASetThatIsNotDownloadedLeftBehind) {
+    startAndTapSnow();
+    ASSERT_TRUE(game().waitFor({.text = "UNPACKING"}));
+    // As a kill leaves it once a failed unpacking has stored the set as not downloaded, before the files are gone.
+    json list = game().store("bundles")["bundles_arr"];
+    stop();
+    list[1]["status"] = "not downloaded";
+    store("bundles_arr", list, "bundles");
+    ASSERT_TRUE(fs::exists(temporaryFolder() / "first_snow.zip"));
+    start();
+    EXPECT_FALSE(fs::exists(temporaryFolder()));
+    EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
+    choose("first_snow");
+    EXPECT_EQ(setInPlay(), "first_snow");
 }
 
 TEST_F(ChooserTest, TheArchiveIsSavedOnlyWithThePermissionAndUnderAPlainName) {
@@ -404,11 +493,7 @@ TEST_F(ChooserTest, ASceneWithoutAForegroundNeedsNoForegroundPicture) {
 }
 
 TEST_F(ChooserTest, ASetUnpackedWithoutAFileItNeedsIsDownloadedAgainAtItsTap) {
-    const auto downloads = [this] {
-        return std::ranges::count_if(logLines(), [](const std::string& line) {
-            return line.find("bundle_downloading > first_snow") != std::string::npos;
-        });
-    };
+    const auto downloads = [this] { return downloadsOfSnow(); };
     start();
     choose("first_snow");
     choose("mossvale");
