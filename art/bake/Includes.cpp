@@ -14,7 +14,8 @@ std::vector<std::string> codeReachedFrom(const std::filesystem::path& projectRoo
             continue;
         std::ifstream code(projectRoot / file);
         for (std::string line; std::getline(code, line);)
-            if (const std::size_t start = line.find('"') + 1; line.starts_with("#include \"art/"))
+            if (const std::size_t start = line.find('"') + 1;
+                line.starts_with("#include \"art/") || line.starts_with("#include \"src/"))
                 files.push_back(line.substr(start, line.find('"', start) - start));
         if (std::filesystem::exists(projectRoot / file.replace_extension(".cpp")))
             files.push_back(file);

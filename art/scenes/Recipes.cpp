@@ -9,6 +9,7 @@
 #include "art/scenes/output/Covers.hpp"
 #include "art/scenes/output/SceneFiles.hpp"
 #include "art/sound/Narration.hpp"
+#include "src/game/bundles/SetFiles.hpp"
 
 #include <fmt/format.h>
 
@@ -139,8 +140,9 @@ void addSetRecipes(bake::Cookbook& cookbook, const ArtSet& set, const fs::path& 
     for (std::size_t i = 0; i < hands.size(); ++i)
         cookbook.add(sceneRecipe(set, set.scenes[i].place, hands[i]));
     cookbook.add(assemblyRecipe(set, folder));
-    cookbook.add(
-        coverRecipe(set, "startup", {{folder / "startup.jpg", 480, 720}, {folder / "startupHD.jpg", 1200, 1648}}));
+    using namespace game::bundles::SetFiles;
+    cookbook.add(coverRecipe(set, "startup",
+                             {{folder / narrowStartupPicture, 480, 720}, {folder / startupPicture, 1200, 1648}}));
 }
 
 } // namespace art::scenes

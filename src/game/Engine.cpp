@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/bundles/SetLayout.hpp"
 #include "game/native/FullScreen.hpp"
 #include "game/ui/BackgroundImage.hpp"
@@ -132,7 +133,8 @@ void Engine::takeArtSet() {
 void Engine::useGameFolder(const fs::path& folder) {
     gameFolder = folder;
     std::error_code missing;
-    using3DMaps = fs::directory_iterator(folder / "displace_maps", missing) != fs::directory_iterator();
+    using3DMaps =
+        fs::directory_iterator(folder / bundles::SetFiles::depthMapFolder, missing) != fs::directory_iterator();
 }
 
 void Engine::measureScreen() {
@@ -203,7 +205,8 @@ void Engine::requestStartupPicture() {
     const char* launchPicture = isIOS && (isSingleGame || isDefaultGame) ? launchPictureFor(realWid, realHei) : nullptr;
     if (launchPicture && loadStartupImage(appDir / launchPicture))
         return;
-    if (loadStartupImage(gameFolder / (viewPort.width < narrowestHdView ? "startup.jpg" : "startupHD.jpg")))
+    using namespace bundles::SetFiles;
+    if (loadStartupImage(gameFolder / (viewPort.width < narrowestHdView ? narrowStartupPicture : startupPicture)))
         return;
     Bitmap none;
     onPictureDecoded(none);

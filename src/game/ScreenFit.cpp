@@ -14,6 +14,11 @@ constexpr double widestDesignAspect = 1.5;
 /// Below these the daily wheel is drawn narrower, and form fields compact.
 constexpr double narrowWheelAspect = 1.46;
 constexpr double compactFieldsAspect = 1.4;
+/// A screen whose width is more than this share of its height has a fourth column of avatars.
+constexpr double fourAvatarsWidthShare = 0.65;
+/// 30 pixels of the 160 dpi desktop, on which the scene is fitted at 0.4, make 75 of the scene's.
+constexpr double hitInches = 30.0 / 160;
+constexpr double mapWidthInInches = 20;
 /// The top of the level's description, as shares of the screen's height: on iOS and the desktop, and on Android.
 constexpr double descriptionTopOnIOS = 0.23;
 constexpr double descriptionTopOnAndroid = 0.3;
@@ -63,6 +68,18 @@ double ScreenFit::panelTop(double y, double height) {
 
 Rect ScreenFit::safeRoom() {
     return {0, 0, static_cast<double>(Engine::inst->wid), static_cast<double>(Engine::inst->hei)};
+}
+
+int ScreenFit::avatarColumns() {
+    return static_cast<double>(Engine::inst->wid) / Engine::inst->hei > fourAvatarsWidthShare ? 4 : 3;
+}
+
+double ScreenFit::smallestHit() {
+    return hitInches * Engine::inst->screenDPI;
+}
+
+double ScreenFit::mapWidth() {
+    return mapWidthInInches * Engine::inst->screenDPI;
 }
 
 double ScreenFit::smallestTouch() {

@@ -61,8 +61,17 @@ public:
     /// Where nothing of the system lies over the stage; the whole stage on every device that the game knows.
     static Rect safeRoom();
 
+    /// The avatar choice has a fourth column on a screen clearly wider for its height than a phone, as a 4:3 tablet is,
+    /// and three on every other.
+    static int avatarColumns();
+
     /// In stage pixels: the shorter side of the smallest touch area. 0 on the desktop, where a mouse points.
     static double smallestTouch();
+    /// In stage pixels: the side below which the play screen grows an item's hit box, so that a small item is as easy
+    /// to tap on every screen: 30 on the desktop, and as long on every other.
+    static double smallestHit();
+    /// In stage pixels: the width of the whole campaign map at its largest zoom, 20 inches on every screen.
+    static double mapWidth();
     static double millimetres(double pixels);
     /// In stage pixels: the format's size, or the larger one at which its face's capitals are `capital` millimetres
     /// high. The size as it is on the desktop, whose layouts are drawn to be read there.

@@ -1,6 +1,6 @@
 #include "tests/support/TestPlayer.hpp"
 
-#include "game/Engine.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/screens/play/Rules.hpp"
 #include "game/screens/play/Scene.hpp"
 #include "game/ui/panel/GuessItem.hpp"
@@ -136,7 +136,7 @@ int TestPlayer::find(int count) {
 
 void TestPlayer::miss(int times) {
     // On the screen, hit boxes have the same smallest side at every zoom.
-    const double minHitSize = game::screens::play::minHitSize(game::Engine::inst->screenDPI, 1);
+    const double minHitSize = game::screens::play::minHitSize(game::ScreenFit::smallestHit(), 1);
     std::vector<Rect> boxes;
     for (const std::string& name : asked())
         boxes.push_back(game::screens::play::hitBox(boundsOfItem(name), minHitSize + 2).inflated(2, 2));

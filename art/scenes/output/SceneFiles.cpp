@@ -3,6 +3,7 @@
 #include "art/picture/Atlas.hpp"
 #include "art/picture/Files.hpp"
 #include "art/scenes/core/Pictures.hpp"
+#include "src/game/bundles/SetFiles.hpp"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
@@ -10,6 +11,7 @@
 namespace art::scenes {
 
 namespace fs = std::filesystem;
+namespace SetFiles = game::bundles::SetFiles;
 
 namespace {
 
@@ -69,20 +71,20 @@ struct Layers {
     }
 };
 
-void copyPictures(const fs::path& from, const fs::path& setFolder, std::size_t number) {
+void copyPictures(const fs::path& from, const fs::path& setFolder, int number) {
     // The play screen knows two names for a depth map, and the gallery only this one.
-    constexpr std::pair<const char*, const char*> destinations[] = {{"background.jpg", "backgrounds/bg{}.jpg"},
-                                                                    {"foreground.png", "foregrounds/fg{}.png"},
-                                                                    {"depth.jpg", "displace_maps/{}map.jpg"},
-                                                                    {"items.png", "scene_items/scene{}.png"}};
-    for (const auto& [name, pattern] : destinations) {
-        const fs::path file = setFolder / fmt::format(fmt::runtime(pattern), number);
+    const std::pair<const char*, std::string> destinations[] = {{"background.jpg", SetFiles::background(number)},
+                                                                {"foreground.png", SetFiles::foreground(number)},
+                                                                {"depth.jpg", SetFiles::depthMap(number)},
+                                                                {"items.png", SetFiles::itemSheet(number)}};
+    for (const auto& [name, path] : destinations) {
+        const fs::path file = setFolder / path;
         fs::create_directories(file.parent_path());
         fs::copy_file(from / name, file);
     }
     pugi::xml_document index = load(from / "items.xml");
-    index.document_element().attribute("imagePath") = fmt::format("scene{}.png", number).c_str();
-    save(index, setFolder / fmt::format("scene_items/scene{}.xml", number));
+    index.document_element().attribute("imagePath") = SetFiles::itemSheetFile(number).c_str();
+    save(index, setFolder / SetFiles::itemPlaces(number));
 }
 
 } // namespace
@@ -121,26 +123,26 @@ void assembleSet(const std::vector<WrittenScene>& scenes, const fs::path& setFol
     pugi::xml_document sceneData, storyData;
     pugi::xml_node sceneList = sceneData.append_child("scenes"), storyList = storyData.append_child("stories");
     picture::Atlas thumbnails;
-    for (std::size_t number = 0; number < scenes.size(); ++number) {
+    for (int number = 0; number < static_cast<int>(scenes.size()); ++number) {
         const fs::path& folder = scenes[number].folder;
         copyPictures(folder, setFolder, number);
-        thumbnails.add(fmt::format("bg{}", number), toPicture(resized(readPainting(folder), thumbnailWidth,
-                                                                      thumbnailWidth * sceneHeight / sceneWidth)));
+        thumbnails.add(SetFiles::backgroundName(number), toPicture(resized(readPainting(folder), thumbnailWidth,
+                                                                           thumbnailWidth * sceneHeight / sceneWidth)));
 
         pugi::xml_node scene = sceneList.append_copy(load(folder / "layers.xml").document_element());
         scene.append_attribute("name") = number;
         scene.append_attribute("width") = sceneWidth;
         scene.append_attribute("height") = sceneHeight;
         scene.append_attribute("fileVersion") = "2026-01-01";
-        scene.append_attribute("composite") = fmt::format("bg{}.jpg", number).c_str();
+        scene.append_attribute("composite") = SetFiles::backgroundFile(number).c_str();
 
         pugi::xml_node story = storyList.append_child("story");
         story.append_attribute("level") = number;
         story.append_child("content").text() = scenes[number].story.c_str();
     }
-    save(sceneData, setFolder / "data/sceneData.xml");
-    save(storyData, setFolder / "data/story.xml");
-    thumbnails.write(setFolder / "data/thumbnails.jpg");
+    save(sceneData, setFolder / SetFiles::sceneData);
+    save(storyData, setFolder / SetFiles::stories);
+    thumbnails.write(setFolder / SetFiles::thumbnails);
 }
 
 } // namespace art::scenes

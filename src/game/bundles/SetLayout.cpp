@@ -1,16 +1,12 @@
 #include "game/bundles/SetLayout.hpp"
 
-#include "game/vo/SceneData.hpp"
-
 namespace game::bundles {
 
 SetLayout::ScenePaths SetLayout::pathsOf(int scene) {
-    using namespace vo::SceneData;
-    const std::filesystem::path items = "scene_items";
-    return {.background = std::filesystem::path("backgrounds") / (backgroundName(scene) + ".jpg"),
-            .itemSheet = items / (atlasName(scene) + ".png"),
-            .itemPlaces = items / (atlasName(scene) + ".xml"),
-            .foreground = std::filesystem::path("foregrounds") / (foregroundName(scene) + ".png")};
+    return {.background = SetFiles::background(scene),
+            .itemSheet = SetFiles::itemSheet(scene),
+            .itemPlaces = SetFiles::itemPlaces(scene),
+            .foreground = SetFiles::foreground(scene)};
 }
 
 } // namespace game::bundles

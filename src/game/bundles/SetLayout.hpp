@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/bundles/SetFiles.hpp"
+
 #include <array>
 #include <filesystem>
 
@@ -10,10 +12,10 @@ namespace game::bundles {
 namespace SetLayout {
 
 /// The picture behind the menus, decoded when the game switches to the set.
-constexpr const char* startupPicture = "startupHD.jpg";
+constexpr const char* startupPicture = SetFiles::startupPicture;
 /// Loaded whole with the set: the scene data, the story, the scenes' thumbnails and the menu music.
-constexpr const char* dataFolder = "data";
-constexpr const char* sceneData = "data/sceneData.xml";
+constexpr const char* dataFolder = SetFiles::dataFolder;
+constexpr const char* sceneData = SetFiles::sceneData;
 
 /// The files of one scene, named as the asset manager keeps them (`vo::SceneData`).
 struct ScenePaths {

@@ -2,6 +2,7 @@
 
 #include "game/Config.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/overlays/TokensGenericUnlock.hpp"
 #include "game/ui/Avatar.hpp"
 #include "game/utils/DrawUtils.hpp"
@@ -13,12 +14,6 @@
 #include "runtime/motion/FrameScheduler.hpp"
 
 namespace game::overlays {
-namespace {
-
-/// A screen whose width is more than this share of its height has a fourth column.
-constexpr double wideScreen = 0.65;
-
-} // namespace
 
 AvatarSelector::AvatarSelector(Callback<> onAvatarSelected, bool fadesOut)
     : Dialog(std::move(onAvatarSelected), fadesOut) {
@@ -40,7 +35,7 @@ void AvatarSelector::createContent() {
 }
 
 void AvatarSelector::addGrid() {
-    const int columns = static_cast<double>(wid) / hei > wideScreen ? 4 : 3;
+    const int columns = ScreenFit::avatarColumns();
     const int size = static_cast<int>(wid / (columns + 1.4));
     const utils::Grid layout{
         .numColumns = columns, .elementWidth = size, .elementHeight = size, .padding = static_cast<int>(2.5 * vMargin)};

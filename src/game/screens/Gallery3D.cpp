@@ -1,6 +1,7 @@
 #include "game/screens/Gallery3D.hpp"
 
 #include "game/Root.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/bundles/SetLayout.hpp"
 #include "game/overlays/GalleryInstructionsOverlay.hpp"
 #include "game/platform/PlatformWrapper.hpp"
@@ -90,7 +91,7 @@ void Gallery3D::loadPicture() {
 
     assetsManager->enqueue(gameFolder / bundles::SetLayout::pathsOf(index_).background);
     loading_ = assetsManager->loadQueue({this, [this](double ratio) { onLoadProgress(pictureProgress_, ratio); }});
-    mapLoader_->loadFile(gameFolder / "displace_maps" / (std::to_string(index_) + "map.jpg"));
+    mapLoader_->loadFile(gameFolder / bundles::SetFiles::depthMap(index_));
     pictureProgress_ = 0;
     mapProgress_ = mapLoader_->fileExist ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "game/Root.hpp"
 #include "game/platform/PlatformWrapper.hpp"
 #include "game/torv/TorvWrapper.hpp"
-#include "game/utils/LocalStorage.hpp"
 #include "runtime/core/Settings.hpp"
 #include "runtime/input/TouchEvent.hpp"
 #include "runtime/text/TextField.hpp"
@@ -46,7 +45,6 @@ void Login::submit() {
     const Weak<Login> form = this;
     const auto onSuccess = [form] {
         Root::inst->platform->trackEvent("torvale_login", "loginSuccess", -1);
-        Root::inst->storage->setLoggedInAsGuest(false);
         if (!form)
             return;
         form->onClosed = form->onLoginSuccess;
@@ -56,7 +54,7 @@ void Login::submit() {
         if (rewardAvailable)
             Root::inst->loadPageByID("dailyReturnBonus");
     };
-    torv->loginUser(email_->text(), password_->text(), {torv, onSuccess});
+    torv->loginOwnAccount(email_->text(), password_->text(), {torv, onSuccess});
     torv->onShowDailyReward = {torv, onDailyReward};
 }
 

@@ -130,6 +130,14 @@ void TorvWrapper::loginUser(const std::string& user, const std::string& password
     root_.showSpinner(waitText);
 }
 
+void TorvWrapper::loginOwnAccount(const std::string& email, const std::string& password, Callback<> onSuccess) {
+    const auto onLoggedIn = [this, onSuccess = std::move(onSuccess)] {
+        root_.storage->setLoggedInAsGuest(false);
+        onSuccess();
+    };
+    loginUser(email, password, {this, onLoggedIn});
+}
+
 void TorvWrapper::sendLogin(Torvale::Reply onSuccess, Torvale::Reply onError) {
     torvale.login(loggedInUser, torvale.getPasswordHash(loggedInPassword), ENV, std::move(onSuccess),
                   std::move(onError), {this, &TorvWrapper::onDisconnected});

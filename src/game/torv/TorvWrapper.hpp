@@ -80,6 +80,9 @@ public:
     void autoLogin(Callback<> onFailed = {});
     /// Does nothing while logged in.
     void loginUser(const std::string& user, const std::string& password, Callback<> onSuccess = {});
+    /// A login to an account of the player's own, as the login form makes it: once it succeeds, the account in use is
+    /// no guest's.
+    void loginOwnAccount(const std::string& email, const std::string& password, Callback<> onSuccess);
     void registerUser(const std::string& characterName, const std::string& email, const std::string& password,
                       unsigned yearOfBirth, Callback<> onSuccess);
     /// Registers a new guest account of the gender, "male" or "female", and logs in with the account that the service

@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/utils/AcceleratorWrapper.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/Pictures.hpp"
@@ -64,9 +65,10 @@ Map3DLoader::Map3DLoader(Callback<double> reportProgress)
 Map3DLoader::~Map3DLoader() = default;
 
 void Map3DLoader::loadMapLevelNu(int levelNu) {
-    const auto folder = Engine::inst->gameFolder / "displace_maps";
-    const auto preferred = folder / fmt::format("map{}.jpg", levelNu);
-    loadFile(isFile(preferred) ? preferred : folder / fmt::format("{}map.jpg", levelNu));
+    const std::filesystem::path& set = Engine::inst->gameFolder;
+    // A set may name a level's map so, in place of the name that the baker gives it.
+    const auto preferred = set / bundles::SetFiles::depthMapFolder / fmt::format("map{}.jpg", levelNu);
+    loadFile(isFile(preferred) ? preferred : set / bundles::SetFiles::depthMap(levelNu));
 }
 
 void Map3DLoader::loadFile(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #include "game/vo/SceneData.hpp"
 
 #include "game/Engine.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/utils/XmlValues.hpp"
 #include "runtime/assets/AssetManager.hpp"
 
@@ -47,15 +48,15 @@ std::vector<SceneEntry> SceneData::itemsOf(int scene) {
 }
 
 std::string SceneData::atlasName(int scene) {
-    return "scene" + std::to_string(scene);
+    return bundles::SetFiles::atlasName(scene);
 }
 
 std::string SceneData::backgroundName(int scene) {
-    return "bg" + std::to_string(scene);
+    return bundles::SetFiles::backgroundName(scene);
 }
 
 std::string SceneData::foregroundName(int scene) {
-    return "fg" + std::to_string(scene);
+    return bundles::SetFiles::foregroundName(scene);
 }
 
 } // namespace game::vo

@@ -193,7 +193,8 @@ TEST(SceneSources, HoldTheKitAndTheRendererButNoOtherPlace) {
     const auto sources =
         bake::codeReachedFrom(".", {"art/scenes/places/Glade.cpp", "art/scenes/output/SceneFiles.cpp"});
     EXPECT_THAT(sources, testing::IsSupersetOf({"art/scenes/kit/Plants.cpp", "art/scenes/render/Finish.cpp",
-                                                "art/scenes/items/Hider.cpp", "art/picture/Atlas.cpp"}));
+                                                "art/scenes/items/Hider.cpp", "art/picture/Atlas.cpp",
+                                                "src/game/bundles/SetFiles.hpp"}));
     EXPECT_THAT(sources, Not(Contains("art/scenes/places/Apothecary.cpp")));
     EXPECT_THAT(sources, Not(Contains("art/scenes/sets/ArtSets.cpp")));
 }

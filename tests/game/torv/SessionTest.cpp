@@ -67,6 +67,7 @@ TEST_F(PartnerSession, AGuestIsLoggedInAgainAfterARestartAndThroughTheSharedLogi
     startWithService(false);
     press("(Female)");
     ASSERT_TRUE(game().waitForScreen("DailyReturnBonus"));
+    EXPECT_EQ(session().guestGender, "female");
     const auto request = service->requests["registerGuest"].at(0);
     EXPECT_THAT(request[0].text(), testing::MatchesRegex("guest[0-9a-f]{32}@" + TorvWrapper::GUEST_DOMAIN()));
     EXPECT_THAT(request[1].text(), testing::MatchesRegex("[0-9a-zA-Z]{16}"));
@@ -257,6 +258,22 @@ TEST_F(PartnerSession, ALostConnectionIsRestoredSilently) {
     EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
 }
 
+TEST_F(PartnerSession, ALogoutEndsTheLoginOnlyOnceTheServiceConfirmsIt) {
+    startLoggedIn();
+    session().logOut();
+    reply("logoutError", "not now");
+    EXPECT_TRUE(session().loggedIn());
+    EXPECT_TRUE(logged("TorvWrapper | logoutError not now"));
+
+    session().logOut();
+    EXPECT_EQ(service->requests["logout"].size(), 2u);
+    reply("logoutSuccess");
+    EXPECT_FALSE(session().loggedIn());
+    EXPECT_TRUE(session().disconnected());
+    EXPECT_EQ(game().screen(), "MainMenu");
+    EXPECT_FALSE(shows("Alert") || shows("LoadingSpinner"));
+}
+
 TEST_F(PartnerSession, ALostConnectionIsTriedAgainEveryFiveSecondsHoweverTheAttemptFails) {
     struct Case {
         const char* login;
@@ -311,6 +328,8 @@ TEST_F(PartnerSession, AGuestRegistersThroughTheFormAndKeepsTheNewAccount) {
     options.settings["userEmail"] = email;
     startWithService(false);
     press("(Male)");
+    EXPECT_TRUE(session().playingAsGuest);
+    EXPECT_EQ(session().guestGender, "male");
     game().waitForScreen("DailyReturnBonus");
     game().page("torv_home");
     EXPECT_FALSE(showsText("Login"));
@@ -338,6 +357,7 @@ TEST_F(PartnerSession, AGuestRegistersThroughTheFormAndKeepsTheNewAccount) {
     press("Register");
     ASSERT_TRUE(game().waitForScreen("MainMenu"));
     EXPECT_EQ(game().store()["loggedInAsGuest"], false);
+    EXPECT_FALSE(session().playingAsGuest);
 
     reply("disconnected");
     game().wait(1);

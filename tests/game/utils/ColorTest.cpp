@@ -118,6 +118,8 @@ TEST(BasicColors, AreRoundedToHundredths) {
     ASSERT_EQ(all.length(), 143);
     EXPECT_EQ(all.getAsList().front(), BasicColors::LIGHTPINK);
     EXPECT_EQ(all.getAsList().back(), BasicColors::TRANSPARENT);
+    EXPECT_TRUE(all.hasColor(*BasicColors::GREY));
+    EXPECT_TRUE(BasicColors::WHEAT->isEqual(Color(245, 222, 18)));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/screens/map/Map.hpp"
 
-#include "game/Engine.hpp"
 #include "game/Root.hpp"
 #include "game/ScreenFit.hpp"
 #include "game/hub/NavigationEvents.hpp"
@@ -29,8 +28,6 @@ using overlays::TokensGenericUnlock;
 
 /// The legend's width over its height.
 constexpr double legendAspect = 6.936416184971098;
-/// At the largest zoom, on every device.
-constexpr double mapWidthInInches = 20;
 /// Where fingers tap the stops, the map opens with room for so many spaces between the stops of a row across, which
 /// shows two whole stops wherever the view stands.
 constexpr double spacesAcross = 3;
@@ -114,9 +111,10 @@ void Map::buildMap(int viewHeight) {
     sheet_->addOnTop(player_);
 }
 
-/// The map's width measures so many inches, unless on a touch screen that would show fewer than two stops across.
+/// The map's width measures the same on every screen, unless on a touch screen that would show fewer than two stops
+/// across.
 double Map::openingScale() const {
-    const double byInches = mapWidthInInches * main->screenDPI / (MapData::horTiles * tileSize);
+    const double byInches = ScreenFit::mapWidth() / (MapData::horTiles * tileSize);
     if (ScreenFit::smallestTouch() == 0)
         return byInches;
     return std::min(byInches, wid / (spacesAcross * MapData::spaceBetweenLevels * tileSize));

@@ -11,9 +11,6 @@ constexpr double hardFactor = 1.5;
 constexpr int levelSeconds = 240;
 constexpr int bonusLevelSeconds = 60;
 constexpr int pointsPerCoin = 100;
-/// 30 pixels of the 160 dpi desktop, on which the scene is fitted at 0.4, make 75 of the scene's.
-constexpr double minHitInches = 30.0 / 160;
-
 /// Against the clock, the score counts in finds. Nine are asked, so the rest must come from the bonus round.
 constexpr int findsForTwoStars = 10;
 constexpr int findsForThreeStars = 12;
@@ -71,8 +68,8 @@ runtime::core::Rect hitBox(const runtime::core::Rect& picture, double minHitSize
     return picture.inflated(std::max(minHitSize - picture.width, 0.0), std::max(minHitSize - picture.height, 0.0));
 }
 
-double minHitSize(double dpi, double sceneScale) {
-    return minHitInches * dpi / sceneScale;
+double minHitSize(double smallestHit, double sceneScale) {
+    return smallestHit / sceneScale;
 }
 
 std::optional<std::size_t> tapTarget(const std::vector<TapTarget>& targets, runtime::core::Point tap,

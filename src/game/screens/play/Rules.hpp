@@ -52,9 +52,9 @@ struct WrongTaps {
 /// Where a tap finds an item. A side that is too short grows at both ends by what it lacks.
 runtime::core::Rect hitBox(const runtime::core::Rect& picture, double minHitSize);
 
-/// The side below which a hit box grows, in the scene's pixels, for a scene drawn at `sceneScale` screen pixels to
-/// each of its own on a screen of `dpi`. It is the same length on every screen and at every zoom.
-double minHitSize(double dpi, double sceneScale);
+/// The side below which a hit box grows, in the scene's pixels, for a scene drawn at `sceneScale` stage pixels to each
+/// of its own: `smallestHit` stage pixels (`ScreenFit::smallestHit`) at every zoom.
+double minHitSize(double smallestHit, double sceneScale);
 
 /// An item that a tap may find, by the bounds of its picture.
 struct TapTarget {

@@ -2,6 +2,7 @@
 
 #include "game/Engine.hpp"
 #include "game/Root.hpp"
+#include "game/ScreenFit.hpp"
 #include "game/screens/play/Rules.hpp"
 #include "game/ui/CoinExplosion.hpp"
 #include "game/ui/HintParticleAnim.hpp"
@@ -78,7 +79,7 @@ ui::SceneItem* Scene::identifyClickedObjViaBounds(Point location, const ItemTest
             targets.push_back({item->gfx->bounds(), wanted(item)});
         }
     const double sceneScale = localToGlobal({1, 0}).x - localToGlobal({0, 0}).x;
-    const auto found = tapTarget(targets, tap, minHitSize(Engine::inst->screenDPI, sceneScale));
+    const auto found = tapTarget(targets, tap, minHitSize(ScreenFit::smallestHit(), sceneScale));
     return found ? items[*found] : nullptr;
 }
 

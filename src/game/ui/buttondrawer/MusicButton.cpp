@@ -16,7 +16,7 @@ void onToggled(const std::string& /*id*/, bool isOn) {
 } // namespace
 
 MusicButton::MusicButton(double width, double height)
-    : IconButton({.wid = width,
+    : IconToggle({.wid = width,
                   .hei = height,
                   .label = "Music",
                   .icon = icons::note,

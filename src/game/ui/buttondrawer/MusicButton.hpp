@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/buttondrawer/IconButton.hpp"
+#include "game/ui/buttondrawer/IconToggle.hpp"
 
 namespace game::ui::buttondrawer {
 
 /// Switches the music on and off.
-class MusicButton : public IconButton {
+class MusicButton : public IconToggle {
 public:
     MusicButton(double width, double height);
 };

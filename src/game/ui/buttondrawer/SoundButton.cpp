@@ -16,7 +16,7 @@ void onToggled(const std::string& /*id*/, bool isOn) {
 } // namespace
 
 SoundButton::SoundButton(double width, double height)
-    : IconButton({.wid = width,
+    : IconToggle({.wid = width,
                   .hei = height,
                   .label = "Sound",
                   .icon = icons::speaker,

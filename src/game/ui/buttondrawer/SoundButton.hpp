@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ui/buttondrawer/IconButton.hpp"
+#include "game/ui/buttondrawer/IconToggle.hpp"
 
 namespace game::ui::buttondrawer {
 
 /// Switches the sound effects on and off.
-class SoundButton : public IconButton {
+class SoundButton : public IconToggle {
 public:
     SoundButton(double width, double height);
 };

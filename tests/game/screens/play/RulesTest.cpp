@@ -40,32 +40,27 @@ TEST(PlayRules, ATapFindsThePictureItHitsAndBetweenPicturesTheNearestSmallItem) 
         const char* what;
         std::vector<TapTarget> targets;
         Point tap;
-        double dpi, sceneScale;
+        /// `ScreenFit::smallestHit` of the device.
+        double smallestHit, sceneScale;
         std::optional<std::size_t> found;
     } cases[] = {
-        {"the horn on an iPad", {{key, true}, {horn, false}}, horn.centre(), 264, 1690.0 / 1648, none},
-        {"the horn, asked, on an iPad", {{key, true}, {horn, true}}, horn.centre(), 264, 1690.0 / 1648, 1},
-        {"the worm on a phone", {{snake, true}, {worm, false}}, worm.centre(), 420, 0.9, none},
-        {"the worm on a tablet", {{snake, true}, {worm, false}}, worm.centre(), 224, 1584.0 / 1648, none},
-        {"beside the strawberry", {{key, true}, {strawberry, true}}, {strawberry.right() + 10, 860}, 160, 0.4, 1},
-        {"beside the strawberry, which is found",
-         {{strawberry, false}},
-         {strawberry.right() + 10, 860},
-         160,
-         0.4,
-         none},
-        {"between two small boxes", {{{0, 0, 10, 10}, true}, {{40, 0, 10, 10}, true}}, {32, 5}, 160, 0.4, 1},
-        {"on two pictures", {{{0, 0, 100, 100}, true}, {{60, 0, 100, 100}, true}}, {90, 50}, 160, 0.4, 1},
-        {"on nothing", {{key, true}}, {20, 20}, 160, 0.4, none},
+        {"the horn on an iPad", {{key, true}, {horn, false}}, horn.centre(), 49.5, 1690.0 / 1648, none},
+        {"the horn, asked, on an iPad", {{key, true}, {horn, true}}, horn.centre(), 49.5, 1690.0 / 1648, 1},
+        {"the worm on a phone", {{snake, true}, {worm, false}}, worm.centre(), 78.75, 0.9, none},
+        {"the worm on a tablet", {{snake, true}, {worm, false}}, worm.centre(), 42, 1584.0 / 1648, none},
+        {"beside the strawberry", {{key, true}, {strawberry, true}}, {strawberry.right() + 10, 860}, 30, 0.4, 1},
+        {"beside the strawberry, which is found", {{strawberry, false}}, {strawberry.right() + 10, 860}, 30, 0.4, none},
+        {"between two small boxes", {{{0, 0, 10, 10}, true}, {{40, 0, 10, 10}, true}}, {32, 5}, 30, 0.4, 1},
+        {"on two pictures", {{{0, 0, 100, 100}, true}, {{60, 0, 100, 100}, true}}, {90, 50}, 30, 0.4, 1},
+        {"on nothing", {{key, true}}, {20, 20}, 30, 0.4, none},
     };
-    for (const auto& [what, targets, tap, dpi, sceneScale, found] : cases)
-        EXPECT_EQ(tapTarget(targets, tap, minHitSize(dpi, sceneScale)), found) << what;
+    for (const auto& [what, targets, tap, smallestHit, sceneScale, found] : cases)
+        EXPECT_EQ(tapTarget(targets, tap, minHitSize(smallestHit, sceneScale)), found) << what;
 }
 
 TEST(PlayRules, HitBoxesKeepTheirSizeOnTheScreen) {
-    EXPECT_DOUBLE_EQ(minHitSize(160, 0.4), 75);
-    EXPECT_DOUBLE_EQ(minHitSize(264, 2) * 2, minHitSize(264, 1690.0 / 1648) * 1690.0 / 1648);
-    EXPECT_DOUBLE_EQ(minHitSize(420, 0.9) * 0.9 / 420, minHitSize(160, 0.4) * 0.4 / 160);
+    EXPECT_DOUBLE_EQ(minHitSize(30, 0.4), 75);
+    EXPECT_DOUBLE_EQ(minHitSize(49.5, 2) * 2, minHitSize(49.5, 1690.0 / 1648) * 1690.0 / 1648);
 }
 
 TEST(PanelLayout, SharesOutTheRoomBelowTheScene) {

@@ -1,4 +1,4 @@
-#include "game/ui/buttondrawer/IconButton.hpp"
+#include "game/ui/buttondrawer/IconToggle.hpp"
 
 #include "game/Config.hpp"
 #include "game/PerGame.hpp"
@@ -14,7 +14,7 @@ namespace {
 
 using utils::DrawUtils;
 
-Ref<Texture> drawState(const IconButton::Description& description, bool on) {
+Ref<Texture> drawState(const IconToggle::Description& description, bool on) {
     const Config* config = Config::getInstance();
     const Color color = on ? config->fontColor : config->fontColor_dark;
     // A glyph with its rim costs milliseconds to draw, so each look is drawn once a game.
@@ -42,13 +42,13 @@ Ref<Texture> drawState(const IconButton::Description& description, bool on) {
 
 } // namespace
 
-IconButton::IconButton(const Description& description)
+IconToggle::IconToggle(const Description& description)
     : SimpleButton(drawState(description, description.isOn), drawState(description, !description.isOn)),
       onSelected_(description.handler), id_(description.id), isOn_(description.isOn) {
-    on(Event::triggered, {this, &IconButton::toggle});
+    on(Event::triggered, {this, &IconToggle::toggle});
 }
 
-void IconButton::toggle() {
+void IconToggle::toggle() {
     isOn_ = !isOn_;
     const Ref<Texture> previous = upState();
     setUpState(downState());

@@ -6,7 +6,7 @@
 namespace game::ui::buttondrawer {
 
 /// A switch that shows a glyph over a small label. While pressed, it shows the state that a release will give.
-class IconButton : public runtime::controls::SimpleButton {
+class IconToggle : public runtime::controls::SimpleButton {
 public:
     struct Description {
         double wid = 0;
@@ -21,7 +21,7 @@ public:
         bool isOn = true;
     };
 
-    explicit IconButton(const Description& description);
+    explicit IconToggle(const Description& description);
 
     bool isOn() const { return isOn_; }
 
