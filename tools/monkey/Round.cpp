@@ -46,8 +46,10 @@ void Round::play(std::uint64_t events) {
         run(events / 3);
     while (tally_.events < end)
         runOn(disk_, std::min<std::uint64_t>(1 + dice_.below(2 * eventsPerRun), end - tally_.events));
-    if (disk_ != Disk::Sound && !toldOfFailedWrite_)
+    if (disk_ != Disk::Sound && !loggedFailedWrite_)
         throw std::runtime_error("the log does not say that nothing could be stored");
+    if (disk_ != Disk::Sound && !toldOfFailedWrite_)
+        throw std::runtime_error("the player was never told that the game cannot save");
 }
 
 void Round::runOn(Disk disk, std::uint64_t events) {
@@ -176,7 +178,8 @@ void Round::goHome(drive::Driver& game, Monkey& monkey) {
 
 void Round::check(drive::Driver& game) {
     for (std::string& line : game.takeLog()) {
-        toldOfFailedWrite_ |= line.starts_with("Could not write the stores");
+        loggedFailedWrite_ |= line.starts_with("Could not write the stores");
+        toldOfFailedWrite_ |= line.find("SaveWatch | told the player") != std::string::npos;
         remember(std::move(line));
     }
     game.takeSounds();

@@ -60,6 +60,7 @@ private:
     Disk disk_;
     Tally& tally_;
     std::deque<std::string> history_;
+    bool loggedFailedWrite_ = false;
     bool toldOfFailedWrite_ = false;
     /// Until the busy cover is taken away; 0 while it is not shown.
     std::uint64_t busyEventsLeft_ = 0;

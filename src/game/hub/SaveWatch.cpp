@@ -4,6 +4,7 @@
 #include "game/hub/Dialogs.hpp"
 #include "game/hub/PlayScreen.hpp"
 #include "game/utils/executeAfterFrames.hpp"
+#include "game/utils/log.hpp"
 
 namespace game::hub {
 
@@ -47,7 +48,9 @@ void SaveWatch::tell() {
         return;
     if (!root_.currentScreen || dialogs_.showsAlert())
         return executeAfterFrames({this, &SaveWatch::tell});
-    dialogs_.showAlert(alertFor(*std::exchange(untold_, std::nullopt)));
+    const std::string alert = alertFor(*std::exchange(untold_, std::nullopt));
+    log("SaveWatch | told the player: " + alert);
+    dialogs_.showAlert(alert);
     told_ = true;
     // A level's time does not run out while the player reads.
     if (auto* level = dynamic_cast<PlayScreen*>(root_.currentScreen.get())) {
