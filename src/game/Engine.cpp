@@ -5,7 +5,6 @@
 #include "game/ScreenFit.hpp"
 #include "game/bundles/BundlesManager.hpp"
 #include "game/bundles/SetFiles.hpp"
-#include "game/bundles/SetLayout.hpp"
 #include "game/native/FullScreen.hpp"
 #include "game/ui/BackgroundImage.hpp"
 #include "game/utils/ConnectionChecker.hpp"
@@ -182,7 +181,7 @@ void Engine::queueAssets() {
     assets = make<AssetManager>();
     assets->enqueue(includesPath("common_ui_audio"));
     assets->enqueue(includesPath("ui"));
-    assets->enqueue(gameFolder / bundles::SetLayout::dataFolder);
+    assets->enqueue(gameFolder / bundles::SetFiles::dataFolder);
 }
 
 void Engine::listenToApplication() {

@@ -57,14 +57,14 @@ struct Needs {
 Needs needsOf(const fs::path& folder) {
     pugi::xml_document sceneData;
     const pugi::xml_node scenes =
-        sceneData.load_file((folder / SetLayout::sceneData).c_str()) ? sceneData.document_element() : pugi::xml_node();
+        sceneData.load_file((folder / SetFiles::sceneData).c_str()) ? sceneData.document_element() : pugi::xml_node();
     const auto sceneCount = static_cast<int>(std::ranges::distance(scenes.children("scene")));
     if (sceneCount == 0)
-        return {.missing = SetLayout::sceneData};
+        return {.missing = SetFiles::sceneData};
 
-    const fs::path data = SetLayout::dataFolder;
+    const fs::path data = SetFiles::dataFolder;
     const std::map<std::string, fs::path> thumbnails = pictureNames(folder / data);
-    std::vector<fs::path> needed = {SetLayout::startupPicture};
+    std::vector<fs::path> needed = {SetFiles::startupPicture};
     for (int scene = 0; scene < sceneCount; ++scene) {
         const auto thumbnail = thumbnails.find(backgroundName(scene));
         if (thumbnail == thumbnails.end())
@@ -93,10 +93,10 @@ std::string faultOfLoadedData(const AssetManager& data) {
     const auto scenes = (document ? document->document_element() : pugi::xml_node()).children("scene");
     const auto sceneCount = static_cast<int>(std::ranges::distance(scenes));
     if (sceneCount == 0)
-        return std::string(SetLayout::sceneData) + " cannot be read or holds no scene";
+        return std::string(SetFiles::sceneData) + " cannot be read or holds no scene";
     for (int scene = 0; scene < sceneCount; ++scene)
         if (!data.hasTexture(backgroundName(scene)))
-            return (fs::path(SetLayout::dataFolder) / backgroundName(scene)).string() + " (thumbnail) cannot be read";
+            return (fs::path(SetFiles::dataFolder) / backgroundName(scene)).string() + " (thumbnail) cannot be read";
     return "";
 }
 

@@ -5,7 +5,7 @@
 #include "game/Root.hpp"
 #include "game/bundles/BundleContents.hpp"
 #include "game/bundles/BundlesManager.hpp"
-#include "game/bundles/SetLayout.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/ui/SoundManager.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/assets/Pictures.hpp"
@@ -24,7 +24,7 @@ constexpr double settleSeconds = 0.15;
 
 void BundleSwitch::start() {
     running_ = true;
-    const std::filesystem::path file = bundle_->folder() / SetLayout::startupPicture;
+    const std::filesystem::path file = bundle_->folder() / SetFiles::startupPicture;
     if (std::error_code ignored; !std::filesystem::exists(file, ignored))
         return stop("BG file doesn't exist :\n" + file.string());
     runtime::assets::loadPicture(file, {this, &BundleSwitch::onPictureDecoded});
@@ -43,11 +43,11 @@ void BundleSwitch::abandon() {
 
 void BundleSwitch::onPictureDecoded(Bitmap& picture) {
     if (picture.empty())
-        return stop("BG file can't be read :\n" + (bundle_->folder() / SetLayout::startupPicture).string());
+        return stop("BG file can't be read :\n" + (bundle_->folder() / SetFiles::startupPicture).string());
     picture_ = std::move(picture);
     listener_.onProgress(pictureShare);
     data_ = make<AssetManager>();
-    data_->enqueue(bundle_->folder() / SetLayout::dataFolder);
+    data_->enqueue(bundle_->folder() / SetFiles::dataFolder);
     data_->loadQueue({this, &BundleSwitch::onDataProgress});
 }
 
@@ -70,7 +70,7 @@ void BundleSwitch::onDataProgress(double ratio) {
 void BundleSwitch::takeOver() {
     running_ = false;
     Engine& engine = *Engine::inst;
-    engine.assets->unloadFolder(engine.gameFolder / SetLayout::dataFolder);
+    engine.assets->unloadFolder(engine.gameFolder / SetFiles::dataFolder);
     engine.assets->addAll(*std::exchange(data_, nullptr));
     engine.useGameFolder(bundle_->folder());
     ui::SoundManager::getInstance()->playMenuMusic(true);

@@ -1,7 +1,7 @@
 #include "game/bundles/BundlesManager.hpp"
 
 #include "game/Root.hpp"
-#include "game/bundles/SetLayout.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/utils/StoredValues.hpp"
 #include "game/utils/log.hpp"
 #include "runtime/assets/AssetManager.hpp"
@@ -33,7 +33,7 @@ void carryOver(const BundleVO& from, BundleVO& to) {
 bool hasFolder(const BundleVO& bundle) {
     std::error_code ignored;
     return runtime::storage::isPlainFileName(bundle.id) && std::filesystem::is_directory(bundle.folder(), ignored) &&
-           (!bundle.selected || std::filesystem::exists(bundle.folder() / SetLayout::sceneData, ignored));
+           (!bundle.selected || std::filesystem::exists(bundle.folder() / SetFiles::sceneData, ignored));
 }
 
 } // namespace

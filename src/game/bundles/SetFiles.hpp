@@ -15,7 +15,7 @@ namespace SetFiles {
 inline constexpr const char* startupPicture = "startupHD.jpg";
 inline constexpr const char* narrowStartupPicture = "startup.jpg";
 
-/// Loaded whole with the set.
+/// Loaded whole with the set: the scene data, the story, the scenes' thumbnails and the menu music.
 inline constexpr const char* dataFolder = "data";
 inline constexpr const char* sceneData = "data/sceneData.xml";
 inline constexpr const char* stories = "data/story.xml";
@@ -58,6 +58,10 @@ inline std::string itemPlaces(int scene) {
 }
 inline std::string depthMap(int scene) {
     return std::string(depthMapFolder) + "/" + std::to_string(scene) + "map.jpg";
+}
+/// The other name that the play screen knows for a depth map, which it takes first where a set has it.
+inline std::string otherDepthMap(int scene) {
+    return std::string(depthMapFolder) + "/map" + std::to_string(scene) + ".jpg";
 }
 
 } // namespace SetFiles

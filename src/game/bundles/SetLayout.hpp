@@ -7,15 +7,9 @@
 
 namespace game::bundles {
 
-/// Where an art set keeps its files, by their paths in the set's folder. What loads them and the check of a
-/// downloaded set both take the paths from here, so that the two cannot disagree.
+/// Where an art set keeps the files of each scene, by their paths in the set's folder, named in `SetFiles`. What loads
+/// them and the check of a downloaded set both take the paths from here, so that the two cannot disagree.
 namespace SetLayout {
-
-/// The picture behind the menus, decoded when the game switches to the set.
-constexpr const char* startupPicture = SetFiles::startupPicture;
-/// Loaded whole with the set: the scene data, the story, the scenes' thumbnails and the menu music.
-constexpr const char* dataFolder = SetFiles::dataFolder;
-constexpr const char* sceneData = SetFiles::sceneData;
 
 /// The files of one scene, named as the asset manager keeps them (`vo::SceneData`).
 struct ScenePaths {

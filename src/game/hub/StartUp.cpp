@@ -6,7 +6,7 @@
 #include "game/ScreenFit.hpp"
 #include "game/bundles/BundleContents.hpp"
 #include "game/bundles/BundlesManager.hpp"
-#include "game/bundles/SetLayout.hpp"
+#include "game/bundles/SetFiles.hpp"
 #include "game/hub/Backdrop.hpp"
 #include "game/hub/Dialogs.hpp"
 #include "game/hub/Navigation.hpp"
@@ -92,14 +92,14 @@ bool StartUp::replaceDamagedSet() {
     damagedSet_ = selected;
     damage_ = std::move(fault);
 
-    Engine& engine = *Engine::inst;
-    Root::assets->unloadFolder(engine.gameFolder / bundles::SetLayout::dataFolder);
+    Root::assets->unloadFolder(Engine::inst->gameFolder / bundles::SetFiles::dataFolder);
     vo::BundleVO* shipped = &*std::ranges::find(artSets.bundles, true, &vo::BundleVO::isDefault);
+    // The configuration takes the set's colours when it is read, once the loading is done.
     artSets.selectBundle(shipped);
-    engine.useGameFolder(shipped->folder());
+    Engine::inst->useGameFolder(shipped->folder());
     const auto onPicture = [this](Bitmap& picture) { root_.applyBg(std::move(picture)); };
-    runtime::assets::loadPicture(shipped->folder() / bundles::SetLayout::startupPicture, {this, onPicture});
-    Root::assets->enqueue(shipped->folder() / bundles::SetLayout::dataFolder);
+    runtime::assets::loadPicture(shipped->folder() / bundles::SetFiles::startupPicture, {this, onPicture});
+    Root::assets->enqueue(shipped->folder() / bundles::SetFiles::dataFolder);
     Root::assets->loadQueue({this, &StartUp::onProgress});
     return true;
 }

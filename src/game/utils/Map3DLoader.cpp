@@ -66,8 +66,7 @@ Map3DLoader::~Map3DLoader() = default;
 
 void Map3DLoader::loadMapLevelNu(int levelNu) {
     const std::filesystem::path& set = Engine::inst->gameFolder;
-    // A set may name a level's map so, in place of the name that the baker gives it.
-    const auto preferred = set / bundles::SetFiles::depthMapFolder / fmt::format("map{}.jpg", levelNu);
+    const auto preferred = set / bundles::SetFiles::otherDepthMap(levelNu);
     loadFile(isFile(preferred) ? preferred : set / bundles::SetFiles::depthMap(levelNu));
 }
 

@@ -3,6 +3,7 @@
 #include "game/Root.hpp"
 #include "game/ui/Narration.hpp"
 #include "game/ui/SoundManager.hpp"
+#include "game/vo/BundleVO.hpp"
 #include "runtime/assets/AssetManager.hpp"
 #include "runtime/storage/Files.hpp"
 #include "tests/support/Archive.hpp"
@@ -308,6 +309,7 @@ TEST_F(ChooserTest, ASetWhoseThumbnailsOrSceneListIsCutShortLaterIsDamagedWhereI
                 ASSERT_TRUE(game().waitFor({.text = downloadAlert, .within = "Alert"}));
                 EXPECT_EQ(game().screen(), "MainMenu");
                 EXPECT_EQ(setInPlay(), "mossvale");
+                EXPECT_EQ(Config::inst->selectedBundle->id, "mossvale");
                 EXPECT_EQ(game().store("bundles")["bundles_arr"][0]["selected"], true);
                 EXPECT_EQ(snow()["status"], "not downloaded");
                 EXPECT_FALSE(fs::exists(options.home / "storage/first_snow"));
